@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Starts or stops a private X server (Xvfb) for the tests that need a real
+# one. Usage: xvfb-server.sh start|stop DIR DISPLAYNUMBER
+set -u
+cmd=${1:?start or stop}
+dir=${2:?folder}
+num=${3:?display number}
+case "$cmd" in
+start)
+  "$0" stop "$dir" "$num"
+  mkdir -p "$dir"
+  Xvfb ":$num" -screen 0 1024x768x24 -nolisten tcp -noreset </dev/null >"$dir/xvfb.log" 2>&1 &
+  echo $! >"$dir/xvfb.pid"
+  for _ in $(seq 1 100); do
+    if [ -e "/tmp/.X11-unix/X$num" ]; then exit 0; fi
+    sleep 0.1
+  done
+  echo "xvfb-server.sh: Xvfb did not start; its log:" >&2
+  cat "$dir/xvfb.log" >&2
+  exit 1
+  ;;
+stop)
+  if [ -f "$dir/xvfb.pid" ]; then
+    pid=$(cat "$dir/xvfb.pid")
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null
+    rm -f "$dir/xvfb.pid"
+  fi
+  exit 0
+  ;;
+*) echo "usage: $0 start|stop DIR DISPLAYNUMBER" >&2; exit 2 ;;
+esac

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds Morrowtone into build/ (the program: build/bin/morrowtone).
+# Arguments, if any, name the targets to build (default: everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

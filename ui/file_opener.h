@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QUrl;
+
 namespace morrowtone {
 
 // Opens the file of "Run A File".
@@ -15,9 +19,24 @@ public:
     virtual bool open(const QString &path) = 0;
 };
 
+// The path is used exactly as given: no trimming, no expansion, no search of
+// PATH (a relative path is taken from the current folder). A program starts
+// with no arguments in its own folder. An executable file the system cannot
+// start as a program (a document with its execute bit set, as on a FAT
+// stick) is handed to the desktop instead.
 class DesktopFileOpener final : public FileOpener {
 public:
+    // How a file URL is handed to the desktop; QDesktopServices::openUrl
+    // unless another opener is given.
+    using DesktopOpen = std::function<bool(const QUrl &)>;
+
+    DesktopFileOpener();
+    explicit DesktopFileOpener(DesktopOpen desktopOpen);
+
     bool open(const QString &path) override;
+
+private:
+    DesktopOpen desktopOpen_;
 };
 
 } // namespace morrowtone

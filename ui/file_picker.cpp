@@ -1,17 +1,49 @@
 #include "file_picker.h"
 
+#include <QFileDialog>
+
 namespace morrowtone {
 
-const QString DayFilePickers::kWaveFilter = QStringLiteral("*.wav");
-const QString DayFilePickers::kAnyFilter = QStringLiteral("All Files");
+const QString DayFilePickers::kWaveFilter = QStringLiteral("*.wav (*.wav)");
+const QString DayFilePickers::kAnyFilter = QStringLiteral("All Files (*)");
 
-std::optional<QString> DialogFilePicker::getOpenFileName(QWidget *, const QString &, const QString &)
+std::optional<QString> DialogFilePicker::getOpenFileName(QWidget *parent, const QString &startPath,
+                                                         const QString &filter)
 {
-    return std::nullopt;
+    const QString chosen = QFileDialog::getOpenFileName(parent, QString(), startPath, filter);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
 }
 
-std::optional<QString> DayFilePickers::pickWaveFile(QWidget *, int) { return std::nullopt; }
-std::optional<QString> DayFilePickers::pickRunFile(QWidget *, int) { return std::nullopt; }
-QString DayFilePickers::lastChosen(int) const { return {}; }
+std::optional<QString> DayFilePickers::pickWaveFile(QWidget *parent, int dayIndex)
+{
+    return pick(parent, dayIndex, kWaveFilter);
+}
+
+std::optional<QString> DayFilePickers::pickRunFile(QWidget *parent, int dayIndex)
+{
+    return pick(parent, dayIndex, kAnyFilter);
+}
+
+QString DayFilePickers::lastChosen(int dayIndex) const
+{
+    if (dayIndex < 0 || dayIndex >= kDays)
+        return {};
+    return lastChosen_[static_cast<size_t>(dayIndex)];
+}
+
+std::optional<QString> DayFilePickers::pick(QWidget *parent, int dayIndex, const QString &filter)
+{
+    if (dayIndex < 0 || dayIndex >= kDays)
+        return std::nullopt;
+    QString &last = lastChosen_[static_cast<size_t>(dayIndex)];
+    std::optional<QString> chosen = picker_.getOpenFileName(parent, last, filter);
+    if (chosen && !chosen->isEmpty())
+        last = *chosen;
+    else
+        chosen.reset();
+    return chosen;
+}
 
 } // namespace morrowtone

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+
+namespace morrowtone {
+
+// Reads a text file line by line with bounded memory. Lines end with LF; one
+// CR before it (or at the very end of the file) is dropped, and a last line
+// without an end still counts. Only ordinary files are read, so a fifo or a
+// device at the path can neither block nor flood the reader.
+class LineReader {
+public:
+    // Longest line kept; longer ones are skipped up to their end.
+    static constexpr qsizetype kMaxLineBytes = 1 << 20;
+    // Bytes scanned at most; past this the file counts as ended.
+    static constexpr qint64 kMaxTotalBytes = qint64(256) << 20;
+
+    enum class Result {
+        Line,     // a line was read
+        TooLong,  // a line was there but exceeded kMaxLineBytes
+        End,      // no further line (end of file, read error, not opened)
+    };
+
+    explicit LineReader(const QString &path);
+    ~LineReader();
+    LineReader(const LineReader &) = delete;
+    LineReader &operator=(const LineReader &) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    Result next(QByteArray &line);
+
+private:
+    bool fill();
+
+    int fd_ = -1;
+    bool atEnd_ = false;
+    bool firstLine_ = true;
+    qint64 scanned_ = 0;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    qsizetype len_ = 0;
+};
+
+} // namespace morrowtone

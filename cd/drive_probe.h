@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cls_cda.h"
+
+namespace morrowtone {
+
+// Offers the drive letters C, D, E, F, G, H, I, J, K, L, M, X, Y, Z, W, V
+// in this order until one holding a first track file is accepted, and
+// returns the number of tracks found there (0: no audio disc anywhere).
+int ProbeCdDrive(ClsCDA &cda);
+
+} // namespace morrowtone

@@ -1,0 +1,90 @@
+#pragma once
+
+// Files and models shared by the settings tests.
+
+#include "engine/week_schedule.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace morrowtone::test {
+
+inline QByteArray dayBlock(const char *on, const char *check)
+{
+    // first time, on, second time, on, wave?, wave file, CD?, track, run?, file
+    return QByteArray("7:00:00 AM\r\n") + on + "\r\n7:15:00 AM\r\n" + on + "\r\n" + check + "\r\n\r\n"
+        + check + "\r\n1\r\n" + check + "\r\n\r\n";
+}
+
+// The file written when none exists: numbers bare.
+inline QByteArray expectedDefaultFile()
+{
+    QByteArray out = "1\r\n1\r\n75\r\n";
+    for (int d = 0; d < 5; ++d)
+        out += dayBlock("1", "0");
+    for (int d = 5; d < 7; ++d)
+        out += dayBlock("0", "0");
+    return out;
+}
+
+// The same values saved under English (United States): numbers with blanks.
+inline QByteArray expectedSavedDefaults()
+{
+    QByteArray out = " 1 \r\n 1 \r\n 75 \r\n";
+    for (int d = 0; d < 5; ++d)
+        out += dayBlock(" 1 ", " 0 ");
+    for (int d = 5; d < 7; ++d)
+        out += dayBlock(" 0 ", " 0 ");
+    return out;
+}
+
+// What the default file holds, as a model.
+inline ScheduleModel defaultsModel()
+{
+    ScheduleModel m;
+    m.options.fadeVolume = kChecked;
+    m.options.autoSave = kChecked;
+    m.options.alarmVolume = 75;
+    for (int d = 0; d < kDaysPerWeek; ++d) {
+        DaySchedule &day = m.week[d];
+        day.firstAlarmTime = QTime(7, 0, 0);
+        day.secondAlarmTime = QTime(7, 15, 0);
+        day.firstAlarmOn = day.secondAlarmOn = d < 5 ? kChecked : kUnchecked;
+        day.cdTrack = QStringLiteral("1");
+    }
+    return m;
+}
+
+// The 73 values of a model, one per line, in file order; times as HH:mm:ss.
+inline QStringList dump(const ScheduleModel &m)
+{
+    QStringList out;
+    out << QString::number(m.options.fadeVolume) << QString::number(m.options.autoSave)
+        << QString::number(m.options.alarmVolume);
+    for (int d = 0; d < kDaysPerWeek; ++d) {
+        const DaySchedule &day = m.week[d];
+        out << day.firstAlarmTime.toString(Qt::ISODate) << QString::number(day.firstAlarmOn)
+            << day.secondAlarmTime.toString(Qt::ISODate) << QString::number(day.secondAlarmOn)
+            << QString::number(day.playWave) << day.waveFile << QString::number(day.playCd)
+            << day.cdTrack << QString::number(day.runFile) << day.runFilePath;
+    }
+    return out;
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+inline bool writeAll(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+} // namespace morrowtone::test

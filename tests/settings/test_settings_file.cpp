@@ -1,0 +1,164 @@
+// The bytes of settings.txt: the default file, a saved file, and that what is
+// saved reads back under the same locale.
+
+#include "settings/settings_store.h"
+#include "settings_fixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+namespace {
+
+const QLocale kUsEnglish(QLocale::English, QLocale::UnitedStates);
+
+// Values far from the defaults: grayed boxes, odd texts, edge times.
+ScheduleModel unusualModel()
+{
+    ScheduleModel m;
+    m.options.fadeVolume = kGrayed;
+    m.options.autoSave = kUnchecked;
+    m.options.alarmVolume = 100;
+    const QTime times[] = {QTime(0, 0, 0), QTime(12, 0, 0), QTime(23, 59, 59), QTime(13, 5, 9),
+                           QTime(0, 0, 1), QTime(11, 59, 59), QTime(6, 30, 0)};
+    for (int d = 0; d < kDaysPerWeek; ++d) {
+        DaySchedule &day = m.week[d];
+        day.firstAlarmTime = times[d];
+        day.secondAlarmTime = times[(d + 3) % kDaysPerWeek];
+        day.firstAlarmOn = static_cast<CheckValue>(d % 3);
+        day.secondAlarmOn = static_cast<CheckValue>((d + 1) % 3);
+        day.playWave = static_cast<CheckValue>((d + 2) % 3);
+        day.playCd = kGrayed;
+        day.runFile = kChecked;
+        day.cdTrack = d == 0 ? QString() : QStringLiteral(" 3 ");
+    }
+    m.week[0].waveFile = QStringLiteral("  /home/me/alarm, \"loud\".wav");
+    m.week[1].waveFile = QStringLiteral("/home/zoë/Musik/Wecker ☀.wav");
+    m.week[2].waveFile = QStringLiteral("\t12");
+    m.week[3].runFilePath = QStringLiteral("7:00:00 AM");
+    m.week[4].runFilePath = QStringLiteral("'quoted' \"twice\",,, ");
+    m.week[6].runFilePath = QStringLiteral("/opt/日本語/run me.sh");
+    return m;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultFileIsExact()
+    {
+        QTemporaryDir dir;
+        const SettingsStore store(dir.path(), QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(!store.settingsFileExists());
+        store.WriteDefaultSettings();
+        QVERIFY(store.settingsFileExists());
+
+        const QByteArray bytes = readAll(store.path());
+        QCOMPARE(bytes.size(), 332);
+        QCOMPARE(bytes, expectedDefaultFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"settings.txt"});
+    }
+
+    void savedDefaultsAreExact()
+    {
+        QTemporaryDir dir;
+        const SettingsStore store(dir.path(), kUsEnglish);
+        QVERIFY(store.SaveSettings(defaultsModel()));
+
+        const QByteArray bytes = readAll(store.path());
+        QCOMPARE(bytes.size(), 408);
+        QCOMPARE(bytes, expectedSavedDefaults());
+    }
+
+    void numbersInSavedForm()
+    {
+        QTemporaryDir dir;
+        const SettingsStore store(dir.path(), kUsEnglish);
+        ScheduleModel m = defaultsModel();
+        m.options.fadeVolume = -5;
+        m.options.autoSave = kGrayed;
+        m.options.alarmVolume = 0;
+        m.week[6].runFilePath = QStringLiteral("two\nlines\r\nhere");
+        QVERIFY(store.SaveSettings(m));
+
+        const QList<QByteArray> lines = readAll(store.path()).split('\n');
+        QCOMPARE(lines.size(), 74);  // 73 lines and nothing after the last end
+        QCOMPARE(lines[0], "-5 \r");
+        QCOMPARE(lines[1], " 2 \r");
+        QCOMPARE(lines[2], " 0 \r");
+        // A line break in a text would shift every later line.
+        QCOMPARE(lines[72], "two lines  here\r");
+    }
+
+    void defaultAndSavedFilesLoadAlike()
+    {
+        QTemporaryDir dir;
+        const SettingsStore store(dir.path(), kUsEnglish);
+        store.WriteDefaultSettings();
+        ScheduleModel fromDefaults;
+        store.LoadSettings(fromDefaults);
+        QCOMPARE(dump(fromDefaults), dump(defaultsModel()));
+
+        QVERIFY(store.SaveSettings(fromDefaults));
+        QCOMPARE(readAll(store.path()), expectedSavedDefaults());
+        ScheduleModel fromSaved;
+        store.LoadSettings(fromSaved);
+        QCOMPARE(dump(fromSaved), dump(defaultsModel()));
+    }
+
+    void defaultsNeverReplaceAnything()
+    {
+        QTemporaryDir dir;
+        const SettingsStore store(dir.path(), kUsEnglish);
+        QVERIFY(writeAll(store.path(), "mine"));
+        store.WriteDefaultSettings();
+        QCOMPARE(readAll(store.path()), QByteArray("mine"));
+
+        QVERIFY(QFile::remove(store.path()));
+        QVERIFY(QDir(dir.path()).mkdir("settings.txt"));
+        store.WriteDefaultSettings();
+        QVERIFY(QFileInfo(store.path()).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"settings.txt"});
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << kUsEnglish;
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("fi_FI") << QLocale(QLocale::Finnish, QLocale::Finland);
+        QTest::newRow("ko_KR") << QLocale(QLocale::Korean, QLocale::SouthKorea);
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran);
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China);
+    }
+    void roundTrip()
+    {
+        QFETCH(QLocale, locale);
+        QTemporaryDir dir;
+        const SettingsStore store(dir.path(), locale);
+        const ScheduleModel saved = unusualModel();
+        QVERIFY(store.SaveSettings(saved));
+
+        ScheduleModel loaded;  // a fresh window's values
+        store.LoadSettings(loaded);
+        QCOMPARE(dump(loaded), dump(saved));
+
+        // Saving again changes nothing.
+        const QByteArray first = readAll(store.path());
+        QVERIFY(store.SaveSettings(loaded));
+        QCOMPARE(readAll(store.path()), first);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "test_settings_file.moc"

@@ -9,9 +9,19 @@ namespace morrowtone {
 class PulseConnection;
 
 // One playback stream on the sound server. play() ends whatever this stream
-// was playing and starts the new source; stop() ends it. Both return at once:
-// connecting and writing happen on the sound thread. When the server is gone
-// the next call reconnects; with no server at all the calls do nothing.
+// was playing and starts the new source; stop() ends it. Both return at once
+// and may be called from any thread: connecting and writing happen on the
+// sound thread. When the server is gone the next call reconnects; with no
+// server at all the calls do nothing.
+//
+// How a source is played: the stream takes the source's format() once, when
+// it is created, and then pulls frames with read() from the sound thread as
+// the server asks for them (about 100 ms ahead). read() must return quickly;
+// a source whose data is not ready yet (a worker still decoding) writes
+// silence and returns the frames asked for. When read() returns 0 the stream
+// plays out what it holds and ends. A source is only ever touched on the
+// sound thread (or under its lock when the PulsePlayback is destroyed). If the server goes away while a source plays, the source is kept
+// and playback resumes where it stopped once the server is back.
 class PulsePlayback {
 public:
     explicit PulsePlayback(PulseConnection &connection);
@@ -24,7 +34,9 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
+    // Shared with the tasks queued on the sound thread, which may outlive
+    // this object by a moment.
+    std::shared_ptr<State> state_;
 };
 
 } // namespace morrowtone

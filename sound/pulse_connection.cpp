@@ -1,0 +1,237 @@
+#include "pulse_connection.h"
+
+#include <pulse/context.h>
+#include <pulse/mainloop-api.h>
+#include <pulse/proplist.h>
+#include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
+
+#include <algorithm>
+
+namespace morrowtone {
+
+namespace {
+constexpr pa_usec_t kRetryDelayUsec = 1000 * 1000;
+}
+
+PulseConnection::PulseConnection(const QString &server)
+    : server_(server.toUtf8())
+{
+    mainloop_ = pa_threaded_mainloop_new();
+    if (!mainloop_)
+        return;
+    pa_threaded_mainloop_set_name(mainloop_, "morrowtone-snd");
+    api_ = pa_threaded_mainloop_get_api(mainloop_);
+    defer_ = api_->defer_new(api_, &PulseConnection::onDefer, this);
+    api_->defer_enable(defer_, 0);
+    if (pa_threaded_mainloop_start(mainloop_) < 0) {
+        api_->defer_free(defer_);
+        defer_ = nullptr;
+        pa_threaded_mainloop_free(mainloop_);
+        mainloop_ = nullptr;
+        api_ = nullptr;
+    }
+}
+
+PulseConnection::~PulseConnection()
+{
+    if (!mainloop_)
+        return;
+    pa_threaded_mainloop_lock(mainloop_);
+    dropContext();
+    if (retry_)
+        api_->time_free(retry_);
+    retry_ = nullptr;
+    api_->defer_free(defer_);
+    defer_ = nullptr;
+    pa_threaded_mainloop_unlock(mainloop_);
+    pa_threaded_mainloop_stop(mainloop_);
+    tasks_.clear();
+    pa_threaded_mainloop_free(mainloop_);
+}
+
+void PulseConnection::lock()
+{
+    if (mainloop_)
+        pa_threaded_mainloop_lock(mainloop_);
+}
+
+void PulseConnection::unlock()
+{
+    if (mainloop_)
+        pa_threaded_mainloop_unlock(mainloop_);
+}
+
+void PulseConnection::post(std::function<void()> task)
+{
+    if (!mainloop_)
+        return;
+    pa_threaded_mainloop_lock(mainloop_);
+    tasks_.push_back(std::move(task));
+    api_->defer_enable(defer_, 1);
+    pa_threaded_mainloop_unlock(mainloop_);
+}
+
+void PulseConnection::onDefer(pa_mainloop_api *api, pa_defer_event *event, void *self)
+{
+    auto *connection = static_cast<PulseConnection *>(self);
+    api->defer_enable(event, 0);
+    // Tasks may post more tasks; those run on the next round.
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(connection->tasks_);
+    for (auto &task : tasks)
+        task();
+}
+
+pa_context *PulseConnection::context() const
+{
+    return ready_.load() ? context_ : nullptr;
+}
+
+void PulseConnection::dropContext()
+{
+    if (!context_)
+        return;
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    context_ = nullptr;
+    ready_ = false;
+}
+
+void PulseConnection::ensureConnected()
+{
+    if (!mainloop_)
+        return;
+    if (context_) {
+        const pa_context_state_t state = pa_context_get_state(context_);
+        if (state != PA_CONTEXT_FAILED && state != PA_CONTEXT_TERMINATED)
+            return;
+        dropContext();
+    }
+    pa_proplist *props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Morrowtone");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "org.morrowtone.Morrowtone");
+    pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "alarm-clock");
+    context_ = pa_context_new_with_proplist(api_, "Morrowtone", props);
+    pa_proplist_free(props);
+    if (!context_) {
+        contextStateChanged();
+        return;
+    }
+    pa_context_set_state_callback(context_, &PulseConnection::onContextState, this);
+    const char *server = server_.isEmpty() ? nullptr : server_.constData();
+    if (pa_context_connect(context_, server, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        contextStateChanged();
+}
+
+void PulseConnection::onContextState(pa_context *, void *self)
+{
+    static_cast<PulseConnection *>(self)->contextStateChanged();
+}
+
+// The one place that follows the context's state: ready wakes the clients,
+// a failure tells them and (when work waits) schedules a new attempt.
+void PulseConnection::contextStateChanged()
+{
+    const pa_context_state_t state = context_ ? pa_context_get_state(context_) : PA_CONTEXT_FAILED;
+    switch (state) {
+    case PA_CONTEXT_READY: {
+        ready_ = true;
+        {
+            std::lock_guard guard(waitMutex_);
+            ++attemptsEnded_;
+        }
+        waitCondition_.notify_all();
+        const auto clients = clients_;
+        for (PulseClient *client : clients) {
+            if (std::find(clients_.begin(), clients_.end(), client) != clients_.end())
+                client->onReady();
+        }
+        break;
+    }
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED: {
+        const bool wasReady = ready_.exchange(false);
+        {
+            std::lock_guard guard(waitMutex_);
+            ++attemptsEnded_;
+        }
+        waitCondition_.notify_all();
+        if (wasReady) {
+            const auto clients = clients_;
+            for (PulseClient *client : clients) {
+                if (std::find(clients_.begin(), clients_.end(), client) != clients_.end())
+                    client->onLost();
+            }
+        }
+        retryLater();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool PulseConnection::anyClientWantsConnection() const
+{
+    return std::any_of(clients_.begin(), clients_.end(),
+                       [](const PulseClient *client) { return client->wantsConnection(); });
+}
+
+void PulseConnection::retryLater()
+{
+    if (!mainloop_ || retry_ || !anyClientWantsConnection())
+        return;
+    timeval when{};
+    pa_timeval_add(pa_gettimeofday(&when), kRetryDelayUsec);
+    retry_ = api_->time_new(api_, &when, &PulseConnection::onRetry, this);
+}
+
+void PulseConnection::onRetry(pa_mainloop_api *api, pa_time_event *event, const struct timeval *, void *self)
+{
+    auto *connection = static_cast<PulseConnection *>(self);
+    api->time_free(event);
+    connection->retry_ = nullptr;
+    if (!connection->anyClientWantsConnection())
+        return;
+    if (connection->ready_) {
+        // Connected, but a client's own attempt failed: let it try again.
+        const auto clients = connection->clients_;
+        for (PulseClient *client : clients) {
+            if (std::find(connection->clients_.begin(), connection->clients_.end(), client)
+                    != connection->clients_.end()
+                && client->wantsConnection())
+                client->onReady();
+        }
+        return;
+    }
+    connection->ensureConnected();
+}
+
+void PulseConnection::addClient(PulseClient *client)
+{
+    clients_.push_back(client);
+}
+
+void PulseConnection::removeClient(PulseClient *client)
+{
+    clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
+}
+
+bool PulseConnection::waitUntilConnected(std::chrono::milliseconds timeout)
+{
+    if (!mainloop_)
+        return false;
+    unsigned before = 0;
+    {
+        std::lock_guard guard(waitMutex_);
+        before = attemptsEnded_;
+    }
+    post([this] { ensureConnected(); });
+    std::unique_lock guard(waitMutex_);
+    waitCondition_.wait_for(guard, timeout, [&] { return ready_.load() || attemptsEnded_ != before; });
+    return ready_.load();
+}
+
+} // namespace morrowtone

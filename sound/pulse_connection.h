@@ -1,0 +1,111 @@
+#pragma once
+
+// Threading model
+// ---------------
+// One PulseConnection owns one pa_threaded_mainloop (the "sound thread") and
+// the one pa_context on it. Every libpulse object (context, streams,
+// operations) is created, used and destroyed on the sound thread only, or
+// under the mainloop's lock. The program's own threads never wait for the
+// sound server: they hand work over with post(), which takes the mainloop's
+// lock just long enough to queue a task and returns; the task runs soon on the
+// sound thread, in posting order. Results come back through callbacks on the
+// sound thread, never to the caller.
+//
+// Connecting is asynchronous too. A client that needs the server calls
+// ensureConnected() (from a task) and does its work from onReady() when the
+// context gets there. When the server goes away the context fails, every
+// client hears onLost(), and the next ensureConnected() starts a new context;
+// while a client still wantsConnection(), the connection also retries on its
+// own once a second. With no server at all every attempt fails quietly.
+//
+// The one exception is waitUntilConnected(), a bounded wait meant for
+// start-up only.
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+struct pa_context;
+struct pa_threaded_mainloop;
+struct pa_mainloop_api;
+struct pa_defer_event;
+struct pa_time_event;
+
+namespace morrowtone {
+
+// Someone on the sound thread that uses the context. All three calls come on
+// the sound thread.
+class PulseClient {
+public:
+    virtual ~PulseClient() = default;
+    // The context is ready: do the work that waited for it.
+    virtual void onReady() = 0;
+    // The context failed; its streams and operations are gone.
+    virtual void onLost() = 0;
+    // Whether work is waiting for a connection (drives the retries).
+    virtual bool wantsConnection() const = 0;
+};
+
+class PulseConnection {
+public:
+    // server: a libpulse server address such as "unix:/run/user/1000/pulse/
+    // native"; empty for the default server. Never spawns a server.
+    explicit PulseConnection(const QString &server);
+    ~PulseConnection();
+    PulseConnection(const PulseConnection &) = delete;
+    PulseConnection &operator=(const PulseConnection &) = delete;
+
+    // Any thread: runs the task on the sound thread, in posting order.
+    void post(std::function<void()> task);
+
+    // Any thread: whether the context is ready right now.
+    bool isReady() const { return ready_.load(); }
+
+    // Any thread, start-up only: starts connecting if needed and waits at
+    // most `timeout` for the attempt to succeed or fail. True when ready.
+    bool waitUntilConnected(std::chrono::milliseconds timeout);
+
+    // Sound thread (inside a task or callback) from here on.
+    // The ready context, or nullptr.
+    pa_context *context() const;
+    // Starts a connection attempt unless one is live or in progress.
+    void ensureConnected();
+    // Asks for another attempt in a second (when a client still wants one).
+    void retryLater();
+    void addClient(PulseClient *client);
+    void removeClient(PulseClient *client);
+
+    // Under the lock from other threads: for teardown in destructors.
+    void lock();
+    void unlock();
+
+private:
+    static void onContextState(pa_context *context, void *self);
+    static void onDefer(pa_mainloop_api *api, pa_defer_event *event, void *self);
+    static void onRetry(pa_mainloop_api *api, pa_time_event *event, const struct timeval *tv, void *self);
+    void dropContext();
+    void contextStateChanged();
+    bool anyClientWantsConnection() const;
+
+    QByteArray server_;
+    pa_threaded_mainloop *mainloop_ = nullptr;
+    pa_mainloop_api *api_ = nullptr;
+    pa_defer_event *defer_ = nullptr;
+    pa_time_event *retry_ = nullptr;
+    pa_context *context_ = nullptr;
+    std::vector<std::function<void()>> tasks_;
+    std::vector<PulseClient *> clients_;
+    std::atomic<bool> ready_{false};
+
+    // For waitUntilConnected().
+    std::mutex waitMutex_;
+    std::condition_variable waitCondition_;
+    unsigned attemptsEnded_ = 0;
+};
+
+} // namespace morrowtone

@@ -1,0 +1,206 @@
+#include "pulse_playback.h"
+
+#include "pulse_connection.h"
+
+#include <pulse/channelmap.h>
+#include <pulse/context.h>
+#include <pulse/proplist.h>
+#include <pulse/stream.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace morrowtone {
+
+namespace {
+// How far ahead of the speaker the stream is kept filled: short enough that
+// a new sound starts and an old one ends quickly, long enough to ride out a
+// busy machine.
+constexpr pa_usec_t kTargetLatencyUsec = 100 * 1000;
+constexpr qint64 kChunkFrames = 4096;
+} // namespace
+
+// Lives on the sound thread: every member is used there only (or under the
+// mainloop lock in the destructor).
+struct PulsePlayback::State final : PulseClient {
+    explicit State(PulseConnection &c) : connection(c) {}
+
+    PulseConnection &connection;
+    std::shared_ptr<PcmSource> source;
+    pa_stream *stream = nullptr;
+    int channels = 0;
+    bool draining = false;
+    bool closed = false;
+    std::vector<qint16> buffer;
+
+    void onReady() override
+    {
+        if (source && !stream)
+            createStream();
+    }
+    void onLost() override { dropStream(); }
+    bool wantsConnection() const override { return !closed && source && !stream; }
+
+    void start(std::shared_ptr<PcmSource> next)
+    {
+        dropStream();
+        source = std::move(next);
+        if (!source || closed)
+            return;
+        if (connection.context())
+            createStream();
+        else
+            connection.ensureConnected();
+    }
+
+    void halt()
+    {
+        dropStream();
+        source.reset();
+    }
+
+    void createStream()
+    {
+        pa_context *context = connection.context();
+        if (!context || !source)
+            return;
+        const PcmFormat format = source->format();
+        pa_sample_spec spec{};
+        spec.format = PA_SAMPLE_S16NE;
+        spec.rate = static_cast<uint32_t>(std::max(0, format.sampleRate));
+        spec.channels = static_cast<uint8_t>(std::clamp(format.channels, 0, 255));
+        pa_channel_map map{};
+        if (format.channels <= 0 || format.channels > static_cast<int>(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec)
+            || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT)) {
+            source.reset(); // nothing the server could play
+            return;
+        }
+        pa_proplist *props = pa_proplist_new();
+        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "alarm");
+        stream = pa_stream_new_with_proplist(context, "Alarm sound", &spec, &map, props);
+        pa_proplist_free(props);
+        if (!stream) {
+            connection.retryLater();
+            return;
+        }
+        channels = spec.channels;
+        draining = false;
+        pa_stream_set_state_callback(stream, &State::onStreamState, this);
+        pa_stream_set_write_callback(stream, &State::onWrite, this);
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<uint32_t>(-1);
+        attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kTargetLatencyUsec, &spec));
+        attr.prebuf = static_cast<uint32_t>(-1);
+        attr.minreq = static_cast<uint32_t>(-1);
+        attr.fragsize = static_cast<uint32_t>(-1);
+        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+            dropStream();
+            connection.retryLater();
+        }
+    }
+
+    void dropStream()
+    {
+        if (!stream)
+            return;
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+        stream = nullptr;
+        draining = false;
+    }
+
+    void write(size_t bytes)
+    {
+        if (!stream || !source || draining)
+            return;
+        const size_t frameBytes = sizeof(qint16) * static_cast<size_t>(channels);
+        qint64 frames = static_cast<qint64>(bytes / frameBytes);
+        while (frames > 0) {
+            const qint64 wanted = std::min(frames, kChunkFrames);
+            buffer.resize(static_cast<size_t>(wanted) * static_cast<size_t>(channels));
+            const qint64 got = std::min(source->read(buffer.data(), wanted), wanted);
+            if (got <= 0) {
+                finish();
+                return;
+            }
+            if (pa_stream_write(stream, buffer.data(), static_cast<size_t>(got) * frameBytes, nullptr, 0,
+                                PA_SEEK_RELATIVE)
+                < 0)
+                return;
+            frames -= got;
+        }
+    }
+
+    // The source has ended: play out what the server holds, then end.
+    void finish()
+    {
+        draining = true;
+        if (pa_operation *op = pa_stream_drain(stream, &State::onDrained, this))
+            pa_operation_unref(op);
+        else
+            halt();
+    }
+
+    static void onWrite(pa_stream *, size_t bytes, void *self) { static_cast<State *>(self)->write(bytes); }
+
+    static void onDrained(pa_stream *s, int, void *self)
+    {
+        auto *state = static_cast<State *>(self);
+        if (s == state->stream && state->draining)
+            state->halt();
+    }
+
+    static void onStreamState(pa_stream *s, void *self)
+    {
+        auto *state = static_cast<State *>(self);
+        if (s != state->stream)
+            return;
+        const pa_stream_state_t st = pa_stream_get_state(s);
+        if (st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED) {
+            // Keep the source: it resumes on a new stream when possible.
+            state->dropStream();
+            state->connection.retryLater();
+        }
+    }
+};
+
+PulsePlayback::PulsePlayback(PulseConnection &connection)
+    : state_(std::make_shared<State>(connection))
+{
+    connection.post([state = state_] {
+        if (!state->closed)
+            state->connection.addClient(state.get());
+    });
+}
+
+PulsePlayback::~PulsePlayback()
+{
+    PulseConnection &connection = state_->connection;
+    connection.lock();
+    state_->closed = true;
+    state_->connection.removeClient(state_.get());
+    state_->halt();
+    connection.unlock();
+}
+
+void PulsePlayback::play(std::unique_ptr<PcmSource> source)
+{
+    // Shared only because a queued task must be copyable.
+    std::shared_ptr<PcmSource> shared(std::move(source));
+    state_->connection.post([state = state_, shared]() mutable {
+        if (!state->closed)
+            state->start(std::move(shared));
+    });
+}
+
+void PulsePlayback::stop()
+{
+    state_->connection.post([state = state_] {
+        if (!state->closed)
+            state->halt();
+    });
+}
+
+} // namespace morrowtone

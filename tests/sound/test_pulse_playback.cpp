@@ -1,0 +1,90 @@
+#include "pulse_recorder.h"
+#include "signal_analysis.h"
+#include "tone_source.h"
+
+#include "sound/pulse_connection.h"
+#include "sound/pulse_playback.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace morrowtone;
+
+namespace {
+constexpr int kRate = PulseRecorder::kRate;
+constexpr float kSilent = 0.002f;
+const morrowtone::PcmFormat kStereo44{44100, 2};
+} // namespace
+
+class TestPulsePlayback : public QObject {
+    Q_OBJECT
+private slots:
+    void playsReplacesAndStops();
+    void finiteSourceEndsByItself();
+    void noServerReturnsAtOnce();
+};
+
+// One stream: a tone is heard, a second play() replaces it, stop() ends it.
+void TestPulsePlayback::playsReplacesAndStops()
+{
+    PulseRecorder recorder(MORROWTONE_TEST_PULSE_SERVER);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+    PulsePlayback playback(connection);
+
+    playback.play(std::make_unique<ToneSource>(500, kStereo44));
+    auto heard = signal::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    QVERIFY(signal::rms(heard) > 0.2);
+    QVERIFY(std::abs(signal::zeroCrossingFrequency(heard, kRate) - 500) < 15);
+
+    playback.play(std::make_unique<ToneSource>(1500, PcmFormat{22050, 1}));
+    heard = signal::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    QVERIFY(std::abs(signal::zeroCrossingFrequency(heard, kRate) - 1500) < 30);
+    QVERIFY(signal::tonePower(heard, 500, kRate) < signal::tonePower(heard, 1500, kRate) / 100);
+
+    playback.stop();
+    const auto after = signal::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    QVERIFY2(signal::peak(after) < kSilent, "still playing after stop()");
+}
+
+// A source that ends (read() returns 0) is played to its end and no further.
+void TestPulsePlayback::finiteSourceEndsByItself()
+{
+    PulseRecorder recorder(MORROWTONE_TEST_PULSE_SERVER);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+    PulsePlayback playback(connection);
+
+    playback.play(std::make_unique<ToneSource>(800, kStereo44, 44100 * 3 / 10)); // 0.3 s
+    const auto heard = recorder.record(1.5);
+    const float level = 0.1f;
+    qint64 loud = 0;
+    for (float v : heard)
+        loud += std::abs(v) > level ? 1 : 0;
+    // A sine at half scale stays above 0.1 for 87 % of the time.
+    const double seconds = double(loud) / (0.87 * kRate);
+    QVERIFY2(seconds > 0.25 && seconds < 0.35, qPrintable(QString::number(seconds)));
+    QVERIFY(signal::peak(signal::slice(heard, 1.2, 1.5, kRate)) < kSilent);
+}
+
+// Without a server every call returns at once and nothing breaks.
+void TestPulsePlayback::noServerReturnsAtOnce()
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        PulseConnection connection(QStringLiteral("unix:/nonexistent/morrowtone/native"));
+        PulsePlayback playback(connection);
+        playback.play(std::make_unique<ToneSource>(500, kStereo44));
+        playback.stop();
+        playback.play(std::make_unique<ToneSource>(500, kStereo44));
+        QVERIFY(!connection.isReady());
+        QVERIFY(!connection.waitUntilConnected(std::chrono::milliseconds(2000)));
+    }
+    // Reaching here (the connection shut down with work still queued) is the
+    // point; the bound only catches a hang.
+    QVERIFY(timer.elapsed() < 10000);
+}
+
+QTEST_GUILESS_MAIN(TestPulsePlayback)
+#include "test_pulse_playback.moc"

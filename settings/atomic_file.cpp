@@ -3,10 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,7 +44,8 @@ bool writeAll(int fd, const QByteArray &data)
 
 // Creates a new file with a unique name in folder holding data, synced to
 // disk. Returns its path, or an empty string on failure (nothing is left).
-QString writeTemporary(const QString &folder, const QString &baseName, const QByteArray &data)
+QString writeTemporary(const QString &folder, const QString &baseName, const QByteArray &data,
+                       std::optional<mode_t> mode = std::nullopt)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const QString name = folder + QLatin1Char('/') + baseName + QStringLiteral(".new-")
@@ -55,7 +57,7 @@ QString writeTemporary(const QString &folder, const QString &baseName, const QBy
                 continue;
             return {};
         }
-        const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+        const bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, data) && ::fsync(fd) == 0;
         const bool closed = ::close(fd) == 0;
         if (ok && closed)
             return name;
@@ -86,21 +88,36 @@ bool createDirectly(const QString &path, const QByteArray &data)
 
 bool replaceFileAtomically(const QString &path, const QByteArray &data)
 {
-    // QSaveFile writes a temporary file beside the target, syncs it to disk
-    // on commit and renames it over the target, keeping the old file's
-    // permissions; it follows a symbolic link to its target.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // A link stays a link: its target is what gets replaced. A dangling link
+    // is replaced by the file itself.
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty())
+            target = canonical;
+    }
+    const QFileInfo targetInfo(target);
+    const QByteArray nativeTarget = QFile::encodeName(target);
+
+    // The new file takes the old one's permissions.
+    struct stat st {};
+    std::optional<mode_t> mode;
+    if (::stat(nativeTarget.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return false;
+        mode = st.st_mode & 07777;
+    }
+
+    const QString temporary = writeTemporary(targetInfo.absolutePath(), targetInfo.fileName(), data, mode);
+    if (temporary.isEmpty())
         return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
+    const QByteArray nativeTemporary = QFile::encodeName(temporary);
+    if (::rename(nativeTemporary.constData(), nativeTarget.constData()) != 0) {
+        ::unlink(nativeTemporary.constData());
         return false;
     }
-    if (!file.commit())
-        return false;
-    const QString target = QFileInfo(path).canonicalFilePath();
-    syncFolder(QFileInfo(target.isEmpty() ? path : target).absolutePath());
+    syncFolder(targetInfo.absolutePath());
     return true;
 }
 

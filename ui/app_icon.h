@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace morrowtone {
+
+// The window and tray icon: a round alarm clock with two bells, drawn at
+// the usual icon sizes.
+QIcon alarmClockIcon();
+
+} // namespace morrowtone

@@ -1,0 +1,367 @@
+#include "form1.h"
+
+#include "app_icon.h"
+#include "clickable_label.h"
+#include "engine/day_index.h"
+#include "engine/time_text.h"
+#include "key_preview.h"
+#include "signal_watcher.h"
+#include "sound/volume_fader.h"
+#include "time_box.h"
+#include "tray_codes.h"
+#include "up_down.h"
+#include "volume_slider.h"
+#include "window_alarm_actions.h"
+#include "window_fonts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace morrowtone {
+
+namespace {
+
+Qt::CheckState toQt(CheckValue v)
+{
+    switch (v) {
+    case kChecked:
+        return Qt::Checked;
+    case kGrayed:
+        return Qt::PartiallyChecked;
+    default:
+        return Qt::Unchecked;
+    }
+}
+
+CheckValue fromQt(int state)
+{
+    switch (state) {
+    case Qt::Checked:
+        return kChecked;
+    case Qt::PartiallyChecked:
+        return kGrayed;
+    default:
+        return kUnchecked;
+    }
+}
+
+// Shows a check value. Grayed is set from the model only: a click on a
+// grayed box unchecks it, and clicks then toggle between the two others.
+void showCheck(QCheckBox *box, CheckValue v)
+{
+    if (!isValidCheckValue(v))
+        return;
+    box->setCheckState(toQt(v));
+    box->setTristate(false);
+}
+
+void bindCheck(QCheckBox *box, CheckValue &field)
+{
+    QObject::connect(box, &QCheckBox::stateChanged, box, [&field](int state) { field = fromQt(state); });
+}
+
+void bindText(QLineEdit *edit, QString &field)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [&field](const QString &text) { field = text; });
+}
+
+void bindTime(TimeBox *box, QTime &field)
+{
+    QObject::connect(box, &QTimeEdit::timeChanged, box, [&field](QTime t) { field = t; });
+}
+
+} // namespace
+
+Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      model_(model), services_(services), pickers_(services.filePicker)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Morrowtone"));
+    setWindowIcon(alarmClockIcon());
+    setFont(windowFont());
+
+    buildControls();
+    Timer2 = new VolumeFader(services_.mixer, model_, this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    actions_ = std::make_unique<WindowAlarmActions>(*this, services_.wavePlayer, services_.cdAudio,
+                                                    services_.fileOpener, *Timer2);
+    engine_ = std::make_unique<AlarmEngine>(model_, services_.clock, *actions_, locale_);
+
+    refreshFromModel();
+    bindToModel();
+    connectHandlers();
+
+    tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setToolTip(QStringLiteral("Morrowtone"));
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (const auto code = trayNotificationCode(reason))
+            trayMessage(*code);
+    });
+
+    keyPreview_ = new KeyPreview(*this, *engine_, this);
+
+    connect(Timer1, &QTimer::timeout, this, &Form1::timer1Tick);
+    armTimer1();
+}
+
+Form1::~Form1()
+{
+    // The engine calls back into the controls; let it go before they do.
+    delete keyPreview_;
+    keyPreview_ = nullptr;
+    Timer1->stop();
+    Timer3->stop();
+}
+
+void Form1::bindToModel()
+{
+    for (int d = 0; d < kDaysPerWeek; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        DaySchedule &day = model_.week[d];
+        bindTime(TimeBox1[i], day.firstAlarmTime);
+        bindCheck(Check4[i], day.firstAlarmOn);
+        bindTime(TimeBox2[i], day.secondAlarmTime);
+        bindCheck(Check5[i], day.secondAlarmOn);
+        bindCheck(Check1[i], day.playWave);
+        bindText(Text1[i], day.waveFile);
+        bindCheck(Check2[i], day.playCd);
+        bindText(Text2[i], day.cdTrack);
+        bindCheck(Check3[i], day.runFile);
+        bindText(Text3[i], day.runFilePath);
+    }
+    bindCheck(Check7, model_.options.fadeVolume);
+    bindCheck(Check6, model_.options.autoSave);
+    connect(Slider1, &QSlider::valueChanged, this, [this](int value) {
+        model_.options.alarmVolume = value;
+        Timer2->alarmVolumeChanged();
+    });
+}
+
+void Form1::refreshFromModel()
+{
+    for (int d = 0; d < kDaysPerWeek; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        const DaySchedule day = model_.week[d]; // a copy: each set writes back
+        TimeBox1[i]->setTime(day.firstAlarmTime);
+        showCheck(Check4[i], day.firstAlarmOn);
+        TimeBox2[i]->setTime(day.secondAlarmTime);
+        showCheck(Check5[i], day.secondAlarmOn);
+        showCheck(Check1[i], day.playWave);
+        Text1[i]->setText(day.waveFile);
+        showCheck(Check2[i], day.playCd);
+        Text2[i]->setText(day.cdTrack);
+        showCheck(Check3[i], day.runFile);
+        Text3[i]->setText(day.runFilePath);
+    }
+    const AlarmOptions options = model_.options;
+    showCheck(Check7, options.fadeVolume);
+    showCheck(Check6, options.autoSave);
+    Slider1->setVolume(options.alarmVolume);
+}
+
+void Form1::connectHandlers()
+{
+    for (int d = 0; d < kDaysPerWeek; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        connect(Command1[i], &QPushButton::clicked, this, [this, d, i] {
+            if (const auto path = pickers_.pickWaveFile(this, d))
+                Text1[i]->setText(*path);
+        });
+        connect(Command3[i], &QPushButton::clicked, this, [this, d, i] {
+            if (const auto path = pickers_.pickRunFile(this, d))
+                Text3[i]->setText(*path);
+        });
+        connect(Label6[i], &ClickableLabel::clicked, this,
+                [this] { services_.linkOpener.openLink(mailLink(services_.links)); });
+        connect(Label7[i], &ClickableLabel::clicked, this,
+                [this] { services_.linkOpener.openLink(webLink(services_.links)); });
+        connect(Label2[i], &ClickableLabel::clicked, this,
+                [this] { services_.linkOpener.openLink(donationLink(services_.links)); });
+    }
+    connect(Command2, &QPushButton::clicked, this, [this] { engine_->hiddenButtonClicked(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { services_.settings.SaveSettings(model_); });
+    connect(Timer3, &QTimer::timeout, this, [this] { Label1->setVisible(Label1->isHidden()); });
+    connect(mRestore, &QAction::triggered, this, &Form1::restoreFromTray);
+    connect(mExit, &QAction::triggered, this, &Form1::exitProgram);
+
+    // The end of the desktop session and every other way out of the event
+    // loop run the shutdown too.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
+        unload();
+        QCoreApplication::quit();
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::unload);
+}
+
+void Form1::watchTermination(SignalWatcher &watcher)
+{
+    connect(&watcher, &SignalWatcher::terminationRequested, this, [this](int) { exitProgram(); });
+}
+
+QString Form1::clockText() const
+{
+    return QStringLiteral("Current Time: ") + formatLongTime(services_.clock.now().time(), locale_);
+}
+
+void Form1::load()
+{
+    // Mixer: without one, "Fade Volume" is unchecked and stays disabled.
+    if (!services_.mixer.open()) {
+        Check7->setChecked(false);
+        Check7->setEnabled(false);
+        model_.fadeAvailable = false;
+    }
+    services_.mixer.FindVolumeControl();
+
+    Tab1->setCurrentIndex(dayIndexOf(services_.clock.now().date()));
+
+    if (!services_.settings.settingsFileExists())
+        services_.settings.WriteDefaultSettings();
+    services_.settings.LoadSettings(model_);
+    refreshFromModel();
+
+    static const char *const captions[kDaysPerWeek] = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
+    for (int d = 0; d < kDaysPerWeek; ++d)
+        Tab1->setTabText(d, QString::fromLatin1(captions[d]));
+
+    Label8[0]->setText(clockText());
+
+    applyCdProbe(services_.probeCdTracks ? services_.probeCdTracks() : 0);
+}
+
+void Form1::applyCdProbe(int trackCount)
+{
+    const bool available = trackCount > 0;
+    model_.cdAvailable = available;
+    for (std::size_t i = 0; i < kDaysPerWeek; ++i) {
+        if (!available) {
+            Check2[i]->setEnabled(false);
+            Text2[i]->setEnabled(false);
+            UpDown1[i]->setEnabled(false);
+            Label9[i]->setEnabled(false);
+        }
+        Text2[i]->setText(QStringLiteral("1"));
+        UpDown1[i]->setMaximum(trackCount);
+    }
+}
+
+void Form1::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    Timer1->stop();
+    Timer3->stop();
+    tray_->hide();
+    ControlCdAudio(services_.cdAudio, 0, true);
+    services_.wavePlayer.StopWaveSound();
+    if (isOn(model_.options.autoSave))
+        services_.settings.SaveSettings(model_);
+}
+
+void Form1::exitProgram()
+{
+    unload();
+    hide();
+    QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    unload();
+    event->accept();
+}
+
+void Form1::armTimer1()
+{
+    Timer1->start(AlarmEngine::msUntilNextTick(services_.clock.now()));
+}
+
+void Form1::timer1Tick()
+{
+    engine_->tick();
+    if (!unloaded_)
+        armTimer1();
+}
+
+void Form1::focusHiddenButton()
+{
+    // Only a shown window can take the focus.
+    if (isVisible() && !isMinimized())
+        Command2->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::setForeground()
+{
+    raise();
+    activateWindow();
+}
+
+void Form1::startBlink()
+{
+    if (!Timer3->isActive())
+        Timer3->start();
+}
+
+void Form1::stopBlink() { Timer3->stop(); }
+
+void Form1::trayMessage(int code)
+{
+    switch (code) {
+    case kTrayLeftButtonUp:
+    case kTrayLeftDoubleClick:
+        restoreFromTray();
+        break;
+    case kTrayRightButtonUp:
+        setForeground();
+        mPopUp->popup(QCursor::pos());
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::restoreFromTray()
+{
+    showNormal();
+    setForeground();
+    show();
+    tray_->hide();
+}
+
+void Form1::minimiseToTray()
+{
+    tray_->show();
+    // Hiding inside the state change confuses some window managers; do it
+    // right after, unless the window was restored in between.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized())
+            hide();
+    });
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && !unloaded_) {
+        if (isMinimized())
+            minimiseToTray();
+        else
+            tray_->hide();
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace morrowtone

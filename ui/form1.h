@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/alarm_engine.h"
+#include "engine/week_schedule.h"
+#include "file_picker.h"
+#include "window_services.h"
+
+#include <QLocale>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace morrowtone {
+
+class ClickableLabel;
+class KeyPreview;
+class SignalWatcher;
+class TimeBox;
+class UpDown;
+class VolumeFader;
+class VolumeSlider;
+class WindowAlarmActions;
+
+// The program's one window: seven day tabs and the options panel, bound to
+// the live schedule. Every edit in a control is written to the model at
+// once; refreshFromModel() brings all controls in line with the model.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    template <typename T>
+    using PerDay = std::array<T, kDaysPerWeek>;
+
+    Form1(ScheduleModel &model, const WindowServices &services, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Start-up, before the window is first shown: mixer, today's tab,
+    // settings, tab captions, Monday's clock line, CD probe.
+    void load();
+    // Shutdown, at most once: tray icon, CD stop, wave stop, save when
+    // AutoSave is checked. Every way of ending the program comes here.
+    void unload();
+    bool isUnloaded() const { return unloaded_; }
+    // "Exit": shutdown, then the program ends.
+    void exitProgram();
+    // SIGTERM, SIGINT and SIGHUP end the program like "Exit".
+    void watchTermination(SignalWatcher &watcher);
+
+    void refreshFromModel();
+
+    // Timer1's handler: one alarm tick, then the next one is armed a few
+    // milliseconds after the next whole or half second.
+    void timer1Tick();
+
+    // Tray: what an icon notification code does, and the restore.
+    void trayMessage(int code);
+    void restoreFromTray();
+    QSystemTrayIcon *trayIcon() const { return tray_; }
+
+    // Window steps of a firing alarm.
+    void focusHiddenButton();
+    void setForeground();
+    void startBlink();
+    void stopBlink();
+
+    const AlarmEngine &engine() const { return *engine_; }
+    AlarmEngine &engine() { return *engine_; }
+    const VolumeFader &fader() const { return *Timer2; }
+
+    // The controls, named and indexed as the window's design names them.
+    QTabWidget *Tab1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    PerDay<QGroupBox *> Frame2{};
+    PerDay<QGroupBox *> Frame3{};
+    PerDay<QCheckBox *> Check1{}, Check2{}, Check3{}, Check4{}, Check5{};
+    QCheckBox *Check6 = nullptr;
+    QCheckBox *Check7 = nullptr;
+    PerDay<QLineEdit *> Text1{}, Text2{}, Text3{};
+    PerDay<TimeBox *> TimeBox1{}, TimeBox2{};
+    PerDay<UpDown *> UpDown1{};
+    QLabel *Label1 = nullptr;
+    PerDay<ClickableLabel *> Label2{};
+    QLabel *Label3 = nullptr;
+    PerDay<QLabel *> Label4{}, Label5{};
+    PerDay<ClickableLabel *> Label6{}, Label7{};
+    PerDay<QLabel *> Label8{}, Label9{};
+    PerDay<QPushButton *> Command1{}, Command3{};
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command4 = nullptr;
+    VolumeSlider *Slider1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    VolumeFader *Timer2 = nullptr;
+    QTimer *Timer3 = nullptr;
+    QMenu *mPopUp = nullptr;
+    QAction *mRestore = nullptr;
+    QAction *mExit = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void buildDayTab(int dayIndex);
+    void buildOptions();
+    void bindToModel();
+    void connectHandlers();
+    void applyCdProbe(int trackCount);
+    void minimiseToTray();
+    void armTimer1();
+    QString clockText() const;
+
+    ScheduleModel &model_;
+    WindowServices services_;
+    QLocale locale_;
+    DayFilePickers pickers_;
+    std::unique_ptr<WindowAlarmActions> actions_;
+    std::unique_ptr<AlarmEngine> engine_;
+    KeyPreview *keyPreview_ = nullptr;
+    QSystemTrayIcon *tray_ = nullptr;
+    bool unloaded_ = false;
+};
+
+} // namespace morrowtone

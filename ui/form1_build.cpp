@@ -1,0 +1,237 @@
+// Construction of the window's controls, at the design's positions and sizes.
+
+#include "form1.h"
+
+#include "clickable_label.h"
+#include "engine/time_text.h"
+#include "time_box.h"
+#include "twips.h"
+#include "up_down.h"
+#include "volume_slider.h"
+#include "window_fonts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+namespace morrowtone {
+
+namespace {
+
+// Design client area of the window, in twips.
+constexpr int kClientWidth = 8175;
+constexpr int kClientHeight = 4005;
+
+// One tab's page. Its children are placed relative to the tab control (the
+// design measures them from the control's corner, tab strip included), so
+// the page shifts them by its own offset whenever it is laid out.
+class DayPage : public QWidget {
+public:
+    DayPage(QWidget *tabControl) : tabControl_(tabControl) {}
+
+    void place(QWidget *child, const QRect &inTabControl)
+    {
+        children_.emplace_back(child, inTabControl);
+        child->setGeometry(inTabControl);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { layoutChildren(); }
+    void showEvent(QShowEvent *) override { layoutChildren(); }
+
+private:
+    void layoutChildren()
+    {
+        const QPoint offset = mapTo(tabControl_, QPoint(0, 0));
+        for (auto &[child, rect] : children_)
+            child->setGeometry(rect.translated(-offset));
+    }
+
+    QWidget *tabControl_;
+    std::vector<std::pair<QWidget *, QRect>> children_;
+};
+
+void colour(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+QString indexedName(const char *base, int index)
+{
+    return QString::fromLatin1(base) + u'_' + QString::number(index);
+}
+
+template <typename W>
+W *named(W *widget, const char *base, int index)
+{
+    widget->setObjectName(indexedName(base, index));
+    return widget;
+}
+
+template <typename W>
+W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+void Form1::buildControls()
+{
+    const TwipScale tw(logicalDpiX());
+    setFixedSize(tw.px(kClientWidth), tw.px(kClientHeight));
+
+    Tab1 = named(new QTabWidget(this), "Tab1");
+    Tab1->setGeometry(tw.rect(45, 120, 6375, 3855));
+    Tab1->setUsesScrollButtons(false);
+    Tab1->setElideMode(Qt::ElideNone);
+    for (int d = 0; d < kDaysPerWeek; ++d)
+        buildDayTab(d);
+
+    buildOptions();
+
+    // Lies wholly below the client area: never seen, yet it takes the focus.
+    Command2 = named(new QPushButton(QStringLiteral("Command2"), this), "Command2");
+    Command2->setGeometry(tw.rect(3840, 5040, 615, 735));
+    Command2->setAutoDefault(false);
+    Command2->setDefault(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(250);
+
+    mPopUp = named(new QMenu(QStringLiteral("popup"), this), "mPopUp");
+    mRestore = mPopUp->addAction(QStringLiteral("Restore"));
+    mRestore->setObjectName(QStringLiteral("mRestore"));
+    mExit = mPopUp->addAction(QStringLiteral("Exit"));
+    mExit->setObjectName(QStringLiteral("mExit"));
+}
+
+void Form1::buildDayTab(int d)
+{
+    const TwipScale tw(logicalDpiX());
+    const auto i = static_cast<std::size_t>(d);
+    auto *page = new DayPage(Tab1);
+    page->setObjectName(indexedName("Tab1Page", d));
+    Tab1->addTab(page, QStringLiteral("Tab %1").arg(d));
+
+    // "Wake Up Settings"
+    Frame3[i] = named(new QGroupBox(QStringLiteral("Wake Up Settings"), page), "Frame3", d);
+    page->place(Frame3[i], tw.rect(120, 480, 6135, 1455));
+    QGroupBox *wake = Frame3[i];
+
+    Check4[i] = named(new QCheckBox(QStringLiteral("First Alarm Time:"), wake), "Check4", d);
+    Check4[i]->setGeometry(tw.rect(120, 360, 1815, 195));
+    TimeBox1[i] = named(new TimeBox(QTime(7, 0, 0), locale_, wake), "TimeBox1", d);
+    TimeBox1[i]->setGeometry(tw.rect(2040, 240, 1425, 315));
+    Check5[i] = named(new QCheckBox(QStringLiteral("Second Alarm Time:"), wake), "Check5", d);
+    Check5[i]->setGeometry(tw.rect(120, 840, 1815, 195));
+    TimeBox2[i] = named(new TimeBox(QTime(7, 15, 0), locale_, wake), "TimeBox2", d);
+    TimeBox2[i]->setGeometry(tw.rect(2040, 720, 1425, 315));
+
+    Label8[i] = named(new QLabel(QStringLiteral("Current Time: ") + formatLongTime(QTime(0, 0), locale_), wake),
+                      "Label8", d);
+    Label8[i]->setGeometry(tw.rect(120, 1150, 3375, 255));
+    Label8[i]->setFont(heavyFont(9.75));
+
+    Label4[i] = named(new QLabel(QStringLiteral("Morrowtone"), wake), "Label4", d);
+    Label4[i]->setGeometry(tw.rect(3960, 240, 2055, 255));
+    Label4[i]->setFont(windowFont(9.75, true));
+    colour(Label4[i], QColor(192, 0, 0));
+
+    Label5[i] = named(new QLabel(QStringLiteral("by the Morrowtone developers"), wake), "Label5", d);
+    Label5[i]->setGeometry(tw.rect(3960, 480, 2055, 255));
+
+    const QColor linkBlue(0, 0, 192);
+    Label6[i] = named(new ClickableLabel(services_.links.mailAddress, wake), "Label6", d);
+    Label6[i]->setGeometry(tw.rect(3960, 720, 1695, 255));
+    colour(Label6[i], linkBlue);
+    Label7[i] = named(new ClickableLabel(services_.links.webPage.toString(), wake), "Label7", d);
+    Label7[i]->setGeometry(tw.rect(3960, 960, 1935, 255));
+    colour(Label7[i], linkBlue);
+    Label2[i] = named(new ClickableLabel(QStringLiteral("Donate Money!"), wake), "Label2", d);
+    Label2[i]->setGeometry(tw.rect(3960, 1200, 1935, 255));
+    colour(Label2[i], linkBlue);
+
+    // "Alarm Actions"
+    Frame2[i] = named(new QGroupBox(QStringLiteral("Alarm Actions"), page), "Frame2", d);
+    page->place(Frame2[i], tw.rect(120, 2040, 6135, 1695));
+    QGroupBox *act = Frame2[i];
+
+    Check1[i] = named(new QCheckBox(QStringLiteral("Play A Wave Sound"), act), "Check1", d);
+    Check1[i]->setGeometry(tw.rect(120, 240, 1815, 255));
+    Text1[i] = named(new QLineEdit(act), "Text1", d);
+    Text1[i]->setGeometry(tw.rect(2040, 200, 3615, 285));
+    Command1[i] = named(new QPushButton(QStringLiteral("... "), act), "Command1", d);
+    Command1[i]->setGeometry(tw.rect(5700, 240, 375, 255));
+    Command1[i]->setFont(windowFont(8.25, true));
+    Command1[i]->setAutoDefault(false);
+
+    Check2[i] = named(new QCheckBox(QStringLiteral("Play An Audio CD"), act), "Check2", d);
+    Check2[i]->setGeometry(tw.rect(120, 790, 1815, 255));
+    Label9[i] = named(new QLabel(QStringLiteral("Track To Play:"), act), "Label9", d);
+    Label9[i]->setGeometry(tw.rect(2040, 790, 1095, 255));
+    Text2[i] = named(new QLineEdit(QStringLiteral("1"), act), "Text2", d);
+    Text2[i]->setGeometry(tw.rect(3120, 740, 375, 285));
+    UpDown1[i] = named(new UpDown(act), "UpDown1", d);
+    UpDown1[i]->setGeometry(tw.rect(3480, 735, 255, 285));
+    UpDown1[i]->setBuddy(Text2[i]);
+    UpDown1[i]->setMinimum(1);
+    UpDown1[i]->setMaximum(10);
+
+    Check3[i] = named(new QCheckBox(QStringLiteral("Run A File"), act), "Check3", d);
+    Check3[i]->setGeometry(tw.rect(120, 1365, 1815, 255));
+    Text3[i] = named(new QLineEdit(act), "Text3", d);
+    Text3[i]->setGeometry(tw.rect(2040, 1320, 3615, 285));
+    Command3[i] = named(new QPushButton(QStringLiteral("... "), act), "Command3", d);
+    Command3[i]->setGeometry(tw.rect(5700, 1365, 375, 255));
+    Command3[i]->setFont(windowFont(8.25, true));
+    Command3[i]->setAutoDefault(false);
+}
+
+void Form1::buildOptions()
+{
+    const TwipScale tw(logicalDpiX());
+    Frame1 = named(new QGroupBox(QStringLiteral("Options"), this), "Frame1");
+    Frame1->setGeometry(tw.rect(6550, 120, 1575, 3855));
+
+    Label3 = named(new QLabel(QStringLiteral("Alarm Volume:"), Frame1), "Label3");
+    Label3->setGeometry(tw.rect(120, 240, 1095, 255));
+    Slider1 = named(new VolumeSlider(Frame1), "Slider1");
+    Slider1->setGeometry(tw.rect(1200, 120, 255, 2535));
+
+    Label1 = named(new QLabel(QStringLiteral("Press A Key"), Frame1), "Label1");
+    Label1->setGeometry(tw.rect(120, 720, 1095, 1455));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setFont(windowFont(19.5));
+    colour(Label1, QColor(255, 0, 0));
+    Label1->hide();
+
+    Check7 = named(new QCheckBox(QStringLiteral("Fade Volume"), Frame1), "Check7");
+    Check7->setGeometry(tw.rect(120, 2640, 1335, 255));
+    Check6 = named(new QCheckBox(QStringLiteral("AutoSave"), Frame1), "Check6");
+    Check6->setGeometry(tw.rect(120, 3000, 1095, 255));
+    Command4 = named(new QPushButton(QStringLiteral("Save Settings"), Frame1), "Command4");
+    Command4->setGeometry(tw.rect(120, 3360, 1335, 375));
+    Command4->setAutoDefault(false);
+}
+
+} // namespace morrowtone

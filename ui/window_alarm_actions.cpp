@@ -1,0 +1,44 @@
+#include "window_alarm_actions.h"
+
+#include "file_opener.h"
+#include "form1.h"
+#include "sound/cd_audio.h"
+#include "sound/volume_fader.h"
+#include "sound/wave_player.h"
+
+#include <QLabel>
+
+namespace morrowtone {
+
+void WindowAlarmActions::stopCd() { ControlCdAudio(cd_, 0, true); }
+void WindowAlarmActions::stopWave() { wave_.StopWaveSound(); }
+void WindowAlarmActions::playWaveLoop(const QString &path) { wave_.PlayWaveLoop(path); }
+void WindowAlarmActions::playCdTrack(std::int16_t track) { ControlCdAudio(cd_, track, false); }
+void WindowAlarmActions::openFile(const QString &path) { opener_.open(path); }
+void WindowAlarmActions::startFade() { fader_.startFade(); }
+void WindowAlarmActions::focusHiddenButton() { window_.focusHiddenButton(); }
+
+void WindowAlarmActions::restoreWindow()
+{
+    window_.setWindowState(window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void WindowAlarmActions::setForeground() { window_.setForeground(); }
+void WindowAlarmActions::showWindow() { window_.show(); }
+
+void WindowAlarmActions::removeTrayIcon()
+{
+    if (QSystemTrayIcon *tray = window_.trayIcon())
+        tray->hide();
+}
+
+void WindowAlarmActions::startBlink() { window_.startBlink(); }
+void WindowAlarmActions::stopBlink() { window_.stopBlink(); }
+void WindowAlarmActions::hidePrompt() { window_.Label1->hide(); }
+
+void WindowAlarmActions::showClockText(int dayIndex, const QString &text)
+{
+    window_.Label8.at(static_cast<std::size_t>(dayIndex))->setText(text);
+}
+
+} // namespace morrowtone

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/alarm_actions.h"
+
+namespace morrowtone {
+
+class CdAudioDevice;
+class FileOpener;
+class Form1;
+class VolumeFader;
+class WavePlayer;
+
+// What a firing alarm and its dismissal do, carried out on the window and
+// its sound and file services.
+class WindowAlarmActions final : public AlarmActions {
+public:
+    WindowAlarmActions(Form1 &window, WavePlayer &wave, CdAudioDevice &cd, FileOpener &opener,
+                       VolumeFader &fader)
+        : window_(window), wave_(wave), cd_(cd), opener_(opener), fader_(fader)
+    {
+    }
+
+    void stopCd() override;
+    void stopWave() override;
+    void playWaveLoop(const QString &path) override;
+    void playCdTrack(std::int16_t track) override;
+    void openFile(const QString &path) override;
+    void startFade() override;
+    void focusHiddenButton() override;
+    void restoreWindow() override;
+    void setForeground() override;
+    void showWindow() override;
+    void removeTrayIcon() override;
+    void startBlink() override;
+    void stopBlink() override;
+    void hidePrompt() override;
+    void showClockText(int dayIndex, const QString &text) override;
+
+private:
+    Form1 &window_;
+    WavePlayer &wave_;
+    CdAudioDevice &cd_;
+    FileOpener &opener_;
+    VolumeFader &fader_;
+};
+
+} // namespace morrowtone

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/clock.h"
+#include "file_opener.h"
+#include "file_picker.h"
+#include "links.h"
+#include "settings/settings_store.h"
+#include "sound/cd_audio.h"
+#include "sound/mixer.h"
+#include "sound/wave_player.h"
+
+#include <functional>
+
+namespace morrowtone {
+
+// Everything the window reaches outside itself, handed in at construction so
+// tests can put inert or recording stand-ins in place.
+struct WindowServices {
+    const Clock &clock;
+    WavePlayer &wavePlayer;
+    CdAudioDevice &cdAudio;
+    Mixer &mixer;
+    SettingsStore &settings;
+    // Finds an audio disc and returns its track count (0: none).
+    std::function<int()> probeCdTracks;
+    FileOpener &fileOpener;
+    LinkOpener &linkOpener;
+    FilePicker &filePicker;
+    LinkTargets links = configuredLinkTargets();
+};
+
+} // namespace morrowtone

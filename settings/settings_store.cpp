@@ -50,6 +50,17 @@ QByteArray textLine(const QString &text)
     return bytes;
 }
 
+// A time in the locale's long format. For the few locales whose own format
+// does not read back (Qt cannot parse some of their day-period names or
+// digits), the 24-hour form is written instead, which reads under any locale.
+QByteArray timeLine(const QTime &time, const QLocale &locale)
+{
+    const QString text = formatLongTime(time, locale);
+    if (parseTime(text, locale) == time)
+        return text.toUtf8();
+    return QLocale::c().toString(time, QStringLiteral("HH:mm:ss")).toUtf8();
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(QString folder, QLocale locale)
@@ -120,7 +131,7 @@ bool SettingsStore::SaveSettings(const ScheduleModel &model) const
             // A time without a value is midnight, as the time box shows it.
             const QTime t = field.isValid() ? QTime(field.hour(), field.minute(), field.second())
                                             : QTime(0, 0, 0);
-            out += formatLongTime(t, locale_).toUtf8();
+            out += timeLine(t, locale_);
         } else {
             static_assert(std::is_same_v<Field, QString>);
             out += textLine(field);

@@ -158,6 +158,29 @@ private slots:
         QVERIFY(store.SaveSettings(loaded));
         QCOMPARE(readAll(store.path()), first);
     }
+
+    void everyLocaleReadsBackItsTimes()
+    {
+        // Some locales' own long format does not parse back; those times
+        // must still survive a save and a load.
+        QTemporaryDir dir;
+        ScheduleModel saved = defaultsModel();
+        const QTime times[] = {QTime(0, 0, 0), QTime(12, 0, 0), QTime(13, 14, 15), QTime(7, 0, 0),
+                               QTime(23, 59, 59), QTime(11, 5, 9), QTime(0, 30, 1)};
+        for (int d = 0; d < kDaysPerWeek; ++d) {
+            saved.week[d].firstAlarmTime = times[d];
+            saved.week[d].secondAlarmTime = times[(d + 1) % kDaysPerWeek];
+        }
+        const auto locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : locales) {
+            const SettingsStore store(dir.path(), locale);
+            QVERIFY(store.SaveSettings(saved));
+            ScheduleModel loaded;
+            store.LoadSettings(loaded);
+            QVERIFY2(loaded == saved, qPrintable(locale.name() + ": " + readAll(store.path()).left(40)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

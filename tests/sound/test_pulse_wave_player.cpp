@@ -1,0 +1,243 @@
+#include "pulse_recorder.h"
+#include "signal_analysis.h"
+#include "wave_files.h"
+
+#include "sound/alarm_beep_source.h"
+#include "sound/pulse_connection.h"
+#include "sound/pulse_wave_player.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace morrowtone;
+
+namespace {
+constexpr int kRate = PulseRecorder::kRate;
+constexpr float kSilent = 0.002f;
+const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
+constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+
+// The steady part of `seconds` of recording: the first 0.5 s leave room for
+// the sound to start.
+signal::Samples steadyPart(PulseRecorder &recorder, double seconds)
+{
+    return signal::slice(recorder.record(seconds), 0.5, seconds, kRate);
+}
+
+QByteArray describeTone(const signal::Samples &s)
+{
+    return QByteArray("rms ") + QByteArray::number(signal::rms(s)) + " frequency "
+        + QByteArray::number(signal::zeroCrossingFrequency(s, kRate));
+}
+
+bool isTone(const signal::Samples &s, double frequency)
+{
+    return signal::rms(s) > 0.2 && std::abs(signal::zeroCrossingFrequency(s, kRate) - frequency) < frequency * 0.03;
+}
+
+// The built-in sound: both of its tones, well above anything else.
+bool isBuiltInSound(const signal::Samples &s)
+{
+    const double high = signal::tonePower(s, AlarmBeepSource::kHighHz, kRate);
+    const double low = signal::tonePower(s, AlarmBeepSource::kLowHz, kRate);
+    const double other = signal::tonePower(s, 500, kRate) + signal::tonePower(s, 1200, kRate);
+    return high > 1e-4 && low > 1e-4 && other < high / 50;
+}
+
+bool runServerScript(const char *command)
+{
+    const QString server = QString::fromUtf8(kServer);
+    const QString dir = QFileInfo(server.mid(server.indexOf(':') + 1)).path();
+    return QProcess::execute(QStringLiteral(MORROWTONE_TEST_PULSE_SCRIPT),
+                             {QString::fromLatin1(command), dir})
+        == 0;
+}
+} // namespace
+
+class TestPulseWavePlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void loopsGaplesslyPastItsEnd();
+    void secondLoopReplacesFirstAndStopSilences();
+    void unplayableWavePlaysBuiltInSound_data();
+    void unplayableWavePlaysBuiltInSound();
+    void missingBlankStillStops();
+    void playsEveryFormat_data();
+    void playsEveryFormat();
+    void nextAlarmPlaysAfterServerRestart();
+
+private:
+    QTemporaryDir dir_;
+    QString programFolder_;
+    QString tone500_;
+    QString tone1200_;
+};
+
+void TestPulseWavePlayer::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    // The build puts blank.wav beside the executables.
+    programFolder_ = QCoreApplication::applicationDirPath();
+    QVERIFY(QFile::exists(programFolder_ + QStringLiteral("/blank.wav")));
+    // Whole numbers of periods in 0.3 s: the loop joins without a click.
+    tone500_ = dir_.filePath(QStringLiteral("tone 500.wav"));
+    tone1200_ = dir_.filePath(QStringLiteral("tone 1200.wav"));
+    QVERIFY(writeToneFile(tone500_, kWav16, 44100, 2, 500, 0.3));
+    QVERIFY(writeToneFile(tone1200_, kWav16, 44100, 2, 1200, 0.3));
+}
+
+// A 0.3 s file keeps sounding for a second and more, with no gap at the joins.
+void TestPulseWavePlayer::loopsGaplesslyPastItsEnd()
+{
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, programFolder_);
+
+    player.PlayWaveLoop(tone500_);
+    const auto heard = steadyPart(recorder, 1.8);
+    QVERIFY2(isTone(heard, 500), describeTone(heard));
+    QCOMPARE(signal::longestQuiet(heard, kRate, 0.005, 0.05f), 0.0);
+    player.StopWaveSound();
+}
+
+void TestPulseWavePlayer::secondLoopReplacesFirstAndStopSilences()
+{
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, programFolder_);
+
+    player.PlayWaveLoop(tone500_);
+    auto heard = steadyPart(recorder, 1.0);
+    QVERIFY2(isTone(heard, 500), describeTone(heard));
+
+    player.PlayWaveLoop(tone1200_);
+    heard = steadyPart(recorder, 1.0);
+    QVERIFY2(isTone(heard, 1200), describeTone(heard));
+    QVERIFY(signal::tonePower(heard, 500, kRate) < signal::tonePower(heard, 1200, kRate) / 100);
+
+    player.StopWaveSound();
+    heard = steadyPart(recorder, 1.0);
+    QVERIFY2(signal::peak(heard) < kSilent, "the loop goes on after StopWaveSound");
+}
+
+void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing file") << QStringLiteral("missing.wav") << QByteArray();
+    QTest::newRow("empty path") << QString() << QByteArray();
+    QTest::newRow("not sound") << QStringLiteral("notes.wav") << QByteArray("just some text, not a sound\n");
+    QTest::newRow("folder") << QStringLiteral(".") << QByteArray();
+}
+
+// An alarm whose wave cannot be played still rings with the built-in sound.
+void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QString path = name.isEmpty() ? QString() : dir_.filePath(name);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, programFolder_);
+
+    player.PlayWaveLoop(path);
+    const auto heard = steadyPart(recorder, 1.6); // one whole period of the pattern
+    QVERIFY(isBuiltInSound(heard));
+
+    player.StopWaveSound();
+    QVERIFY(signal::peak(steadyPart(recorder, 0.8)) < kSilent);
+}
+
+void TestPulseWavePlayer::missingBlankStillStops()
+{
+    QTemporaryDir emptyFolder;
+    QVERIFY(emptyFolder.isValid());
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, emptyFolder.path());
+
+    player.PlayWaveLoop(tone500_);
+    auto heard = steadyPart(recorder, 1.0);
+    QVERIFY2(isTone(heard, 500), describeTone(heard));
+    player.StopWaveSound();
+    heard = steadyPart(recorder, 1.0);
+    QVERIFY2(signal::peak(heard) < kSilent, "a missing blank.wav left the loop playing");
+}
+
+void TestPulseWavePlayer::playsEveryFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::newRow("8-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_U8) << 44100 << 2;
+    QTest::newRow("24-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_24) << 48000 << 2;
+    QTest::newRow("32-bit") << (SF_FORMAT_WAV | SF_FORMAT_PCM_32) << 44100 << 2;
+    QTest::newRow("float") << (SF_FORMAT_WAV | SF_FORMAT_FLOAT) << 44100 << 2;
+    QTest::newRow("mu-law") << (SF_FORMAT_WAV | SF_FORMAT_ULAW) << 8000 << 1;
+    QTest::newRow("IMA ADPCM") << (SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM) << 22050 << 1;
+    QTest::newRow("MS ADPCM") << (SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM) << 22050 << 2;
+    QTest::newRow("mono 22050 Hz") << kWav16 << 22050 << 1;
+    QTest::newRow("4 channels") << kWav16 << 44100 << 4;
+}
+
+void TestPulseWavePlayer::playsEveryFormat()
+{
+    QFETCH(int, format);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    const QString path = dir_.filePath(QStringLiteral("format.wav"));
+    QVERIFY(writeToneFile(path, format, rate, channels, 700, 0.5));
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, programFolder_);
+
+    player.PlayWaveLoop(path);
+    const auto heard = steadyPart(recorder, 1.0);
+    QVERIFY2(isTone(heard, 700), describeTone(heard));
+    QVERIFY(!isBuiltInSound(heard));
+}
+
+// The server goes away mid-loop and comes back: the next alarm plays.
+void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
+{
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, programFolder_);
+    {
+        PulseRecorder recorder(kServer);
+        QVERIFY(recorder.isRecording());
+        player.PlayWaveLoop(tone500_);
+        const auto heard = steadyPart(recorder, 1.0);
+        QVERIFY2(isTone(heard, 500), describeTone(heard));
+        QVERIFY(runServerScript("stop"));
+    }
+    // Calls while the server is away return and do nothing.
+    player.StopWaveSound();
+    player.PlayWaveLoop(tone500_);
+    QVERIFY(runServerScript("start"));
+
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    player.PlayWaveLoop(tone1200_);
+    const auto heard = steadyPart(recorder, 1.0);
+    QVERIFY2(isTone(heard, 1200), describeTone(heard));
+    player.StopWaveSound();
+    QVERIFY(signal::peak(steadyPart(recorder, 0.8)) < kSilent);
+}
+
+QTEST_GUILESS_MAIN(TestPulseWavePlayer)
+#include "test_pulse_wave_player.moc"

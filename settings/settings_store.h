@@ -23,7 +23,8 @@ public:
     // name or a hidden file counts as missing.
     bool settingsFileExists() const;
 
-    // Creates the file with the 73 default lines (332 bytes).
+    // Creates the file with the 73 default lines (332 bytes). Never replaces
+    // anything already at path().
     void WriteDefaultSettings() const;
     // Reads the file into the model. A line that cannot be read sets its
     // field to 0, midnight or empty text; a line that does not convert, or a

@@ -18,6 +18,9 @@ QString withoutTimeZone(const QString &format)
             continue;
         out += c;
     }
+    // A zone that stood in brackets leaves them empty: "H:mm:ss (t)".
+    out.remove(QStringLiteral("()"));
+    out.remove(QStringLiteral("[]"));
     return out.simplified();
 }
 

@@ -89,6 +89,9 @@ private slots:
         QTest::newRow("midnight") << us << QTime(0, 0, 0) << "12:00:00 AM";
         QTest::newRow("evening") << us << QTime(19, 5, 9) << "7:05:09 PM";
         QTest::newRow("german") << QLocale(QLocale::German, QLocale::Germany) << QTime(7, 5, 9) << "07:05:09";
+        // The zone stands in brackets there; no empty brackets remain.
+        QTest::newRow("persian") << QLocale(QLocale::Persian, QLocale::Iran) << QTime(7, 5, 9)
+                                 << QLocale(QLocale::Persian, QLocale::Iran).toString(QTime(7, 5, 9), "H:mm:ss");
     }
     void formatTime()
     {

@@ -56,14 +56,10 @@ CheckValue fromQt(int state)
     }
 }
 
-// Shows a check value. Grayed is set from the model only: a click on a
-// grayed box unchecks it, and clicks then toggle between the two others.
 void showCheck(QCheckBox *box, CheckValue v)
 {
-    if (!isValidCheckValue(v))
-        return;
-    box->setCheckState(toQt(v));
-    box->setTristate(false);
+    if (isValidCheckValue(v))
+        box->setCheckState(toQt(v));
 }
 
 void bindCheck(QCheckBox *box, CheckValue &field)

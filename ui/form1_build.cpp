@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "check_box.h"
 #include "clickable_label.h"
 #include "engine/time_text.h"
 #include "time_box.h"
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -65,6 +67,48 @@ void colour(QWidget *w, const QColor &c)
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     w->setPalette(p);
+}
+
+// A web address as shown: no scheme, no trailing slash.
+QString shownAddress(const QUrl &url)
+{
+    QString text = url.adjusted(QUrl::RemoveScheme | QUrl::StripTrailingSlash).toString();
+    if (text.startsWith(QStringLiteral("//")))
+        text.remove(0, 2);
+    if (text.endsWith(u'/'))
+        text.chop(1);
+    return text;
+}
+
+// Lays out the about column (one-line labels sharing a left edge) so each
+// text shows whole: a label grows to its text; when the longest would pass
+// `right`, the column moves left, but not past `minLeft`. A text longer
+// still is elided and shown whole in a tooltip.
+void fitColumn(const std::vector<QLabel *> &labels, int minLeft, int right)
+{
+    int widest = 0;
+    for (QLabel *l : labels)
+        widest = std::max(widest, QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1);
+    const int left = std::clamp(right - widest, minLeft, labels.front()->x());
+    for (QLabel *l : labels) {
+        const QFontMetrics fm(l->font());
+        const QString text = l->text();
+        const int need = fm.horizontalAdvance(text) + 1;
+        l->setGeometry(left, l->y(), std::clamp(need, l->width(), right - left), l->height());
+        if (need > l->width()) {
+            l->setText(fm.elidedText(text, Qt::ElideRight, l->width()));
+            l->setToolTip(text);
+        }
+    }
+}
+
+// Widens a check box to show its whole caption when there is room up to
+// `right` (the next control on its line).
+void fitCheck(QCheckBox *box, int right)
+{
+    const int need = box->sizeHint().width();
+    if (need > box->width())
+        box->resize(std::min(need, right - box->x()), box->height());
 }
 
 QString indexedName(const char *base, int index)
@@ -137,11 +181,11 @@ void Form1::buildDayTab(int d)
     page->place(Frame3[i], tw.rect(120, 480, 6135, 1455));
     QGroupBox *wake = Frame3[i];
 
-    Check4[i] = named(new QCheckBox(QStringLiteral("First Alarm Time:"), wake), "Check4", d);
+    Check4[i] = named(new CheckBox(QStringLiteral("First Alarm Time:"), wake), "Check4", d);
     Check4[i]->setGeometry(tw.rect(120, 360, 1815, 195));
     TimeBox1[i] = named(new TimeBox(QTime(7, 0, 0), locale_, wake), "TimeBox1", d);
     TimeBox1[i]->setGeometry(tw.rect(2040, 240, 1425, 315));
-    Check5[i] = named(new QCheckBox(QStringLiteral("Second Alarm Time:"), wake), "Check5", d);
+    Check5[i] = named(new CheckBox(QStringLiteral("Second Alarm Time:"), wake), "Check5", d);
     Check5[i]->setGeometry(tw.rect(120, 840, 1815, 195));
     TimeBox2[i] = named(new TimeBox(QTime(7, 15, 0), locale_, wake), "TimeBox2", d);
     TimeBox2[i]->setGeometry(tw.rect(2040, 720, 1425, 315));
@@ -163,19 +207,24 @@ void Form1::buildDayTab(int d)
     Label6[i] = named(new ClickableLabel(services_.links.mailAddress, wake), "Label6", d);
     Label6[i]->setGeometry(tw.rect(3960, 720, 1695, 255));
     colour(Label6[i], linkBlue);
-    Label7[i] = named(new ClickableLabel(services_.links.webPage.toString(), wake), "Label7", d);
+    Label7[i] = named(new ClickableLabel(shownAddress(services_.links.webPage), wake), "Label7", d);
     Label7[i]->setGeometry(tw.rect(3960, 960, 1935, 255));
     colour(Label7[i], linkBlue);
     Label2[i] = named(new ClickableLabel(QStringLiteral("Donate Money!"), wake), "Label2", d);
     Label2[i]->setGeometry(tw.rect(3960, 1200, 1935, 255));
     colour(Label2[i], linkBlue);
+    // The about texts are set at build time; keep each within the frame.
+    fitColumn({Label4[i], Label5[i], Label6[i], Label7[i], Label2[i]}, tw.px(3540),
+              Frame3[i]->width() - tw.px(60));
+    fitCheck(Check4[i], TimeBox1[i]->x() - tw.px(30));
+    fitCheck(Check5[i], TimeBox2[i]->x() - tw.px(30));
 
     // "Alarm Actions"
     Frame2[i] = named(new QGroupBox(QStringLiteral("Alarm Actions"), page), "Frame2", d);
     page->place(Frame2[i], tw.rect(120, 2040, 6135, 1695));
     QGroupBox *act = Frame2[i];
 
-    Check1[i] = named(new QCheckBox(QStringLiteral("Play A Wave Sound"), act), "Check1", d);
+    Check1[i] = named(new CheckBox(QStringLiteral("Play A Wave Sound"), act), "Check1", d);
     Check1[i]->setGeometry(tw.rect(120, 240, 1815, 255));
     Text1[i] = named(new QLineEdit(act), "Text1", d);
     Text1[i]->setGeometry(tw.rect(2040, 200, 3615, 285));
@@ -184,7 +233,7 @@ void Form1::buildDayTab(int d)
     Command1[i]->setFont(windowFont(8.25, true));
     Command1[i]->setAutoDefault(false);
 
-    Check2[i] = named(new QCheckBox(QStringLiteral("Play An Audio CD"), act), "Check2", d);
+    Check2[i] = named(new CheckBox(QStringLiteral("Play An Audio CD"), act), "Check2", d);
     Check2[i]->setGeometry(tw.rect(120, 790, 1815, 255));
     Label9[i] = named(new QLabel(QStringLiteral("Track To Play:"), act), "Label9", d);
     Label9[i]->setGeometry(tw.rect(2040, 790, 1095, 255));
@@ -196,7 +245,7 @@ void Form1::buildDayTab(int d)
     UpDown1[i]->setMinimum(1);
     UpDown1[i]->setMaximum(10);
 
-    Check3[i] = named(new QCheckBox(QStringLiteral("Run A File"), act), "Check3", d);
+    Check3[i] = named(new CheckBox(QStringLiteral("Run A File"), act), "Check3", d);
     Check3[i]->setGeometry(tw.rect(120, 1365, 1815, 255));
     Text3[i] = named(new QLineEdit(act), "Text3", d);
     Text3[i]->setGeometry(tw.rect(2040, 1320, 3615, 285));
@@ -204,6 +253,9 @@ void Form1::buildDayTab(int d)
     Command3[i]->setGeometry(tw.rect(5700, 1365, 375, 255));
     Command3[i]->setFont(windowFont(8.25, true));
     Command3[i]->setAutoDefault(false);
+    fitCheck(Check1[i], Text1[i]->x() - tw.px(30));
+    fitCheck(Check2[i], Label9[i]->x() - tw.px(30));
+    fitCheck(Check3[i], Text3[i]->x() - tw.px(30));
 }
 
 void Form1::buildOptions()
@@ -225,10 +277,12 @@ void Form1::buildOptions()
     colour(Label1, QColor(255, 0, 0));
     Label1->hide();
 
-    Check7 = named(new QCheckBox(QStringLiteral("Fade Volume"), Frame1), "Check7");
+    Check7 = named(new CheckBox(QStringLiteral("Fade Volume"), Frame1), "Check7");
     Check7->setGeometry(tw.rect(120, 2640, 1335, 255));
-    Check6 = named(new QCheckBox(QStringLiteral("AutoSave"), Frame1), "Check6");
+    Check6 = named(new CheckBox(QStringLiteral("AutoSave"), Frame1), "Check6");
     Check6->setGeometry(tw.rect(120, 3000, 1095, 255));
+    fitCheck(Check7, Frame1->width() - tw.px(60));
+    fitCheck(Check6, Frame1->width() - tw.px(60));
     Command4 = named(new QPushButton(QStringLiteral("Save Settings"), Frame1), "Command4");
     Command4->setGeometry(tw.rect(120, 3360, 1335, 375));
     Command4->setAutoDefault(false);

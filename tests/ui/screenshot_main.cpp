@@ -1,0 +1,38 @@
+// Renders the window as it opens on a fresh start and saves it as a PNG:
+//   ui_screenshot OUTPUT.png [SETTINGS_FOLDER]
+#include "inert_services.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace morrowtone;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    QTemporaryDir scratch;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : scratch.path();
+
+    test::FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(6, 59, 58)));
+    SilentWavePlayer wave;
+    NoCdAudioDevice cd;
+    NoMixer mixer;
+    SettingsStore settings(folder);
+    test::RecordingFileOpener files;
+    test::RecordingLinkOpener links;
+    test::FakeFilePicker picker;
+    ScheduleModel model;
+    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker});
+    window.Timer1->stop();
+    window.load();
+    window.show();
+    window.Label1->show(); // the prompt as it looks while an alarm rings
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    QTimer::singleShot(300, &app, [&] { app.exit(window.grab().save(output) ? 0 : 1); });
+    return app.exec();
+}

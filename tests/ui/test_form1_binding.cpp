@@ -1,0 +1,196 @@
+// Every edit in a control is in the schedule model at once, and the
+// controls show the model after a refresh.
+#include "window_rig.h"
+
+#include "ui/time_box.h"
+#include "ui/up_down.h"
+#include "ui/volume_slider.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+namespace {
+
+CheckValue *checkField(ScheduleModel &m, const QString &control, int d)
+{
+    DaySchedule &day = m.week[d];
+    if (control == u"Check1") return &day.playWave;
+    if (control == u"Check2") return &day.playCd;
+    if (control == u"Check3") return &day.runFile;
+    if (control == u"Check4") return &day.firstAlarmOn;
+    if (control == u"Check5") return &day.secondAlarmOn;
+    if (control == u"Check6") return &m.options.autoSave;
+    if (control == u"Check7") return &m.options.fadeVolume;
+    return nullptr;
+}
+
+QString *textField(ScheduleModel &m, const QString &control, int d)
+{
+    DaySchedule &day = m.week[d];
+    if (control == u"Text1") return &day.waveFile;
+    if (control == u"Text2") return &day.cdTrack;
+    if (control == u"Text3") return &day.runFilePath;
+    return nullptr;
+}
+
+QTime *timeField(ScheduleModel &m, const QString &control, int d)
+{
+    DaySchedule &day = m.week[d];
+    if (control == u"TimeBox1") return &day.firstAlarmTime;
+    if (control == u"TimeBox2") return &day.secondAlarmTime;
+    return nullptr;
+}
+
+} // namespace
+
+class TestForm1Binding : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { useEnglishLocale(); }
+
+    void editReachesModelAtOnce_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("day");
+        for (int d : {0, 3, 6}) {
+            for (const char *c : {"Check1", "Check2", "Check3", "Check4", "Check5", "Text1", "Text2", "Text3",
+                                  "TimeBox1", "TimeBox2", "UpDown1"})
+                QTest::addRow("%s(%d)", c, d) << QString::fromLatin1(c) << d;
+        }
+        QTest::newRow("Check6") << QStringLiteral("Check6") << 0;
+        QTest::newRow("Check7") << QStringLiteral("Check7") << 0;
+        QTest::newRow("Slider1") << QStringLiteral("Slider1") << 0;
+    }
+    void editReachesModelAtOnce()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, day);
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Tab1->setCurrentIndex(day);
+        const ScheduleModel before = rig.model;
+        ScheduleModel expected = before;
+        const auto i = static_cast<std::size_t>(day);
+
+        if (CheckValue *field = checkField(rig.model, control, day)) {
+            auto *box = form.findChild<QCheckBox *>(control == u"Check6" || control == u"Check7"
+                                                        ? control
+                                                        : control + u'_' + QString::number(day));
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            *checkField(expected, control, day) = kChecked;
+            QCOMPARE(*field, kChecked);
+        } else if (QString *text = textField(rig.model, control, day)) {
+            auto *edit = form.findChild<QLineEdit *>(control + u'_' + QString::number(day));
+            edit->setFocus();
+            edit->end(false);
+            QTest::keyClick(edit, Qt::Key_A);
+            QCOMPARE(*text, *textField(expected, control, day) + u'a');
+            QTest::keyClick(edit, Qt::Key_B);
+            *textField(expected, control, day) += QStringLiteral("ab");
+            QCOMPARE(*text, *textField(expected, control, day));
+        } else if (QTime *time = timeField(rig.model, control, day)) {
+            auto *box = form.findChild<TimeBox *>(control + u'_' + QString::number(day));
+            box->setFocus();
+            box->setCurrentSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClick(box, Qt::Key_Up);
+            const QTime stepped = timeField(expected, control, day)->addSecs(60);
+            *timeField(expected, control, day) = stepped;
+            QCOMPARE(*time, stepped);
+            QCOMPARE(box->time(), stepped);
+        } else if (control == u"UpDown1") {
+            form.UpDown1[i]->upButton()->click();
+            QCOMPARE(form.Text2[i]->text(), QStringLiteral("2"));
+            expected.week[day].cdTrack = QStringLiteral("2");
+        } else if (control == u"Slider1") {
+            form.Slider1->setFocus();
+            QTest::keyClick(form.Slider1, Qt::Key_PageDown); // the thumb moves down: louder
+            QCOMPARE(form.Slider1->value(), 100);
+            expected.options.alarmVolume = 100;
+        }
+        // Nothing but the edited field changed.
+        QCOMPARE(rig.model, expected);
+    }
+
+    // A refresh shows every field, grayed boxes included; a click on a
+    // grayed box unchecks it.
+    void refreshShowsModel()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        DaySchedule &sun = rig.model.week[6];
+        sun.firstAlarmTime = QTime(5, 4, 3);
+        sun.firstAlarmOn = kChecked;
+        sun.secondAlarmTime = QTime(23, 59, 59);
+        sun.secondAlarmOn = kGrayed;
+        sun.playWave = kChecked;
+        sun.waveFile = QStringLiteral("/tmp/a b;c.wav");
+        sun.playCd = kGrayed;
+        sun.cdTrack = QStringLiteral("x7");
+        sun.runFile = kChecked;
+        sun.runFilePath = QStringLiteral("/usr/bin/true");
+        rig.model.options = {kGrayed, kChecked, 33};
+        const ScheduleModel wanted = rig.model;
+
+        form.refreshFromModel();
+        QCOMPARE(rig.model, wanted);
+        QCOMPARE(form.TimeBox1[6]->time(), QTime(5, 4, 3));
+        QCOMPARE(form.TimeBox2[6]->text(), QStringLiteral("11:59:59 PM"));
+        QCOMPARE(form.Check4[6]->checkState(), Qt::Checked);
+        QCOMPARE(form.Check5[6]->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(form.Check2[6]->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(form.Text1[6]->text(), QStringLiteral("/tmp/a b;c.wav"));
+        QCOMPARE(form.Text2[6]->text(), QStringLiteral("x7"));
+        QCOMPARE(form.Text3[6]->text(), QStringLiteral("/usr/bin/true"));
+        QCOMPARE(form.Check7->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(form.Check6->checkState(), Qt::Checked);
+        QCOMPARE(form.Slider1->value(), 33);
+        QCOMPARE(form.Check4[0]->checkState(), Qt::Unchecked);
+
+        form.Check5[6]->click();
+        QCOMPARE(rig.model.week[6].secondAlarmOn, kUnchecked);
+        form.Check5[6]->click();
+        QCOMPARE(rig.model.week[6].secondAlarmOn, kChecked);
+    }
+
+    void arrowsStepTheTrackBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("up") << "1" << 10 << 1 << "2";
+        QTest::newRow("up at maximum") << "10" << 10 << 1 << "10";
+        QTest::newRow("down at minimum") << "1" << 10 << -1 << "1";
+        QTest::newRow("blanks around") << " 3 " << 10 << -1 << "2";
+        QTest::newRow("above maximum") << "15" << 10 << 1 << "10";
+        QTest::newRow("probed maximum") << "11" << 12 << 1 << "12";
+        QTest::newRow("not a number: from the last value") << "abc" << 10 << 1 << "2";
+    }
+    void arrowsStepTheTrackBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maximum);
+        QFETCH(int, steps);
+        QFETCH(QString, expected);
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.UpDown1[2]->setMaximum(maximum);
+        form.Text2[2]->setText(text);
+        QCOMPARE(rig.model.week[2].cdTrack, text); // the box keeps any text
+        QToolButton *arrow = steps > 0 ? form.UpDown1[2]->upButton() : form.UpDown1[2]->downButton();
+        arrow->click();
+        QCOMPARE(form.Text2[2]->text(), expected);
+        QCOMPARE(rig.model.week[2].cdTrack, expected);
+    }
+};
+
+QTEST_MAIN(TestForm1Binding)
+#include "test_form1_binding.moc"

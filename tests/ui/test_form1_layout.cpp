@@ -1,0 +1,186 @@
+// The window's make-up: names, size, captions that fit, initial contents,
+// the hidden button and the volume slider.
+#include "window_rig.h"
+
+#include "ui/clickable_label.h"
+#include "ui/time_box.h"
+#include "ui/up_down.h"
+#include "ui/volume_slider.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+class TestForm1Layout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { useEnglishLocale(); }
+
+    void fixedSizeWithMinimiseOnly()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        const double scale = form.logicalDpiX() / 96.0;
+        QCOMPARE(form.size(), QSize(qRound(545 * scale), qRound(267 * scale)));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Morrowtone"));
+        QVERIFY(!form.windowIcon().isNull());
+    }
+
+    void everyControlIsNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *single : {"Tab1", "Frame1", "Check6", "Check7", "Label1", "Label3", "Command2",
+                                   "Command4", "Slider1", "mPopUp"})
+            QTest::newRow(single) << QString::fromLatin1(single);
+        for (const char *perDay : {"Frame2", "Frame3", "Check1", "Check2", "Check3", "Check4", "Check5",
+                                   "Text1", "Text2", "Text3", "TimeBox1", "TimeBox2", "UpDown1", "Label2",
+                                   "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Command1",
+                                   "Command3"}) {
+            for (int d : {0, 6}) {
+                const QString name = QString::fromLatin1(perDay) + u'_' + QString::number(d);
+                QTest::newRow(qPrintable(name)) << name;
+            }
+        }
+    }
+    void everyControlIsNamed()
+    {
+        QFETCH(QString, name);
+        WindowRig rig;
+        Form1 &form = rig.build();
+        QVERIFY2(form.findChild<QObject *>(name), qPrintable(name));
+    }
+
+    // Every caption is shown whole, on every tab, after start-up's captions.
+    void noCaptionIsClipped()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.load();
+        QStringList clipped;
+        auto check = [&](QWidget *w, const QString &text, int needWidth, int needHeight) {
+            if (needWidth > w->width() || needHeight > w->height())
+                clipped << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                               .arg(w->objectName(), text)
+                               .arg(needWidth)
+                               .arg(needHeight)
+                               .arg(w->width())
+                               .arg(w->height());
+        };
+        for (QLabel *l : form.findChildren<QLabel *>()) {
+            const QFontMetrics fm(l->font());
+            if (l->wordWrap())
+                check(l, l->text(), 0, l->heightForWidth(l->width()));
+            else
+                check(l, l->text(), fm.horizontalAdvance(l->text()), fm.ascent() + fm.descent());
+        }
+        for (QCheckBox *c : form.findChildren<QCheckBox *>())
+            check(c, c->text(), c->sizeHint().width(), QFontMetrics(c->font()).ascent());
+        for (QPushButton *b : form.findChildren<QPushButton *>())
+            if (b != form.Command2) // never seen
+                check(b, b->text(), QFontMetrics(b->font()).horizontalAdvance(b->text().trimmed()) + 4, 0);
+        for (QGroupBox *g : form.findChildren<QGroupBox *>())
+            check(g, g->title(), QFontMetrics(g->font()).horizontalAdvance(g->title()) + 8, 0);
+        for (TimeBox *t : form.findChildren<TimeBox *>())
+            check(t, t->text(), t->sizeHint().width(), 0);
+        QTabBar *bar = form.Tab1->tabBar();
+        check(form.Tab1, QStringLiteral("tab strip"), bar->sizeHint().width(), 0);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    }
+
+    void initialContents()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        for (std::size_t d = 0; d < 7; ++d) {
+            QCOMPARE(form.Tab1->tabText(int(d)), QStringLiteral("Tab %1").arg(d));
+            QCOMPARE(form.TimeBox1[d]->time(), QTime(7, 0, 0));
+            QCOMPARE(form.TimeBox1[d]->text(), QStringLiteral("7:00:00 AM"));
+            QCOMPARE(form.TimeBox2[d]->text(), QStringLiteral("7:15:00 AM"));
+            QCOMPARE(form.Label8[d]->text(), QStringLiteral("Current Time: 12:00:00 AM"));
+            QCOMPARE(form.Text2[d]->text(), QStringLiteral("1"));
+            QCOMPARE(form.UpDown1[d]->maximum(), 10);
+            QCOMPARE(form.Command1[d]->text(), QStringLiteral("... "));
+            QCOMPARE(form.Label2[d]->text(), QStringLiteral("Donate Money!"));
+            QCOMPARE(form.Label5[d]->text(), QStringLiteral("by the Morrowtone developers"));
+            QCOMPARE(form.Label6[d]->text(), QStringLiteral("alarms@example.org"));
+            QCOMPARE(form.Label7[d]->text(), QStringLiteral("morrowtone.example.org"));
+        }
+        QCOMPARE(form.Slider1->value(), 75);
+        QVERIFY(form.Label1->isHidden());
+        QCOMPARE(form.Label1->text(), QStringLiteral("Press A Key"));
+        QCOMPARE(form.mPopUp->actions().size(), 2);
+        QCOMPARE(form.mRestore->text(), QStringLiteral("Restore"));
+        QCOMPARE(form.mExit->text(), QStringLiteral("Exit"));
+        QCOMPARE(rig.model, ScheduleModel{});
+    }
+
+    // The hidden button lies below the client area yet takes the focus.
+    void hiddenButtonIsOutsideButFocusable()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.Command2->geometry().top() >= form.height());
+        QVERIFY(form.Command2->isVisible());
+        QVERIFY(form.Command2->isEnabled());
+        QVERIFY(form.Command2->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!form.Command2->isDefault());
+    }
+
+    void sliderGrowsDownwardAndRefusesOutOfRange_data()
+    {
+        QTest::addColumn<long long>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0") << 0LL << 0;
+        QTest::newRow("100") << 100LL << 100;
+        QTest::newRow("120 refused") << 120LL << 40;
+        QTest::newRow("-1 refused") << -1LL << 40;
+        QTest::newRow("2^32 refused") << 4294967296LL << 40;
+    }
+    void sliderGrowsDownwardAndRefusesOutOfRange()
+    {
+        QFETCH(long long, value);
+        QFETCH(int, expected);
+        WindowRig rig;
+        Form1 &form = rig.build();
+        QVERIFY(form.Slider1->setVolume(40));
+        QCOMPARE(form.Slider1->setVolume(value), expected == value);
+        QCOMPARE(form.Slider1->value(), expected);
+        QCOMPARE(rig.model.options.alarmVolume, expected);
+        QCOMPARE(form.Slider1->orientation(), Qt::Vertical);
+        QCOMPARE(form.Slider1->pageStep(), 25);
+        QCOMPARE(form.Slider1->singleStep(), 10);
+        QCOMPARE(form.Slider1->tickPosition(), QSlider::NoTicks);
+    }
+
+    // Dragging the thumb down raises the value; the bottom end is 100.
+    void sliderBottomIsMaximum()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        VolumeSlider *s = form.Slider1;
+        s->setVolume(50);
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() - 2));
+        QVERIFY(s->value() > 50);
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, 2));
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, 2));
+        QVERIFY(s->value() < 50);
+    }
+};
+
+QTEST_MAIN(TestForm1Layout)
+#include "test_form1_layout.moc"

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "inert_services.h"
+#include "settings/settings_store.h"
+#include "sound/cd_audio.h"
+#include "sound/mixer.h"
+#include "sound/wave_player.h"
+#include "ui/form1.h"
+
+#include <QLocale>
+#include <QMenu>
+#include <QTimer>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace morrowtone::test {
+
+// Sound and mixer stand-ins that write what they are asked into one shared
+// log, so a test can read the order of calls across services.
+class LoggingWavePlayer final : public WavePlayer {
+public:
+    explicit LoggingWavePlayer(QStringList &log) : log_(log) {}
+    void PlayWaveLoop(const QString &path) override { log_ << QStringLiteral("wave loop ") + path; }
+    void StopWaveSound() override { log_ << QStringLiteral("wave stop"); }
+
+private:
+    QStringList &log_;
+};
+
+class LoggingCdDevice final : public CdAudioDevice {
+public:
+    explicit LoggingCdDevice(QStringList &log) : log_(log) {}
+    std::uint32_t sendCommand(const QString &command) override
+    {
+        log_ << QStringLiteral("cd ") + command;
+        return kCdAudioNoDevice;
+    }
+
+private:
+    QStringList &log_;
+};
+
+class LoggingMixer final : public Mixer {
+public:
+    explicit LoggingMixer(QStringList &log) : log_(log) {}
+    bool open() override
+    {
+        log_ << QStringLiteral("mixer open");
+        return opens;
+    }
+    bool FindVolumeControl() override
+    {
+        log_ << QStringLiteral("mixer find");
+        return opens;
+    }
+    bool SetVolumeValue(std::uint32_t) override { return opens; }
+    bool opens = true;
+
+private:
+    QStringList &log_;
+};
+
+// A window with every service replaced, its settings in a fresh folder and
+// its clock at the test's command. Timer1 is stopped: tests tick by hand.
+struct WindowRig {
+    explicit WindowRig(QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(6, 30, 0)))
+        : clock(std::move(now))
+    {
+    }
+
+    // Builds the window (not yet loaded).
+    Form1 &build()
+    {
+        form = std::make_unique<Form1>(model, WindowServices{clock, wave, cd, mixer, settings,
+                                                             [this] {
+                                                                 log << QStringLiteral("probe");
+                                                                 return trackCount;
+                                                             },
+                                                             files, links, picker, targets});
+        form->Timer1->stop();
+        return *form;
+    }
+
+    QStringList log;
+    FakeClock clock;
+    LoggingWavePlayer wave{log};
+    LoggingCdDevice cd{log};
+    LoggingMixer mixer{log};
+    QTemporaryDir dir;
+    SettingsStore settings{dir.path(), QLocale()};
+    RecordingFileOpener files;
+    RecordingLinkOpener links;
+    FakeFilePicker picker;
+    LinkTargets targets{QStringLiteral("alarms@example.org"), QUrl(QStringLiteral("https://morrowtone.example.org/")),
+                        QUrl(QStringLiteral("https://donate.example.org/"))};
+    int trackCount = 12;
+    ScheduleModel model;
+    std::unique_ptr<Form1> form;
+};
+
+inline void useEnglishLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+} // namespace morrowtone::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "mixer.h"
+
+#include <pulse/volume.h>
+
+#include <chrono>
+#include <memory>
+
+namespace morrowtone {
+
+class PulseConnection;
+
+// The master volume on the sound server: the volume of the default sink.
+//
+// open() is the one call that waits, and only at start-up: for at most
+// kOpenTimeout for the first connection, since its answer decides whether
+// "Fade Volume" is offered. FindVolumeControl() waits at most
+// kFindTimeout for the server to name its default sink.
+//
+// SetVolumeValue() never waits. Values go out one request at a time; values
+// that arrive while one is on its way are grouped, so that only the newest
+// is sent next, and the last value always arrives (after a reconnection if
+// the server went away meanwhile). "The default sink" is resolved by the
+// server for every request, so a change of output device is followed.
+class PulseMixer final : public Mixer {
+public:
+    static constexpr std::chrono::milliseconds kOpenTimeout{1500};
+    static constexpr std::chrono::milliseconds kFindTimeout{500};
+    static constexpr std::uint32_t kFullScale = 65535;
+
+    explicit PulseMixer(PulseConnection &connection);
+    ~PulseMixer() override;
+    PulseMixer(const PulseMixer &) = delete;
+    PulseMixer &operator=(const PulseMixer &) = delete;
+
+    bool open() override;
+    bool FindVolumeControl() override;
+    // value / 65535 of the normal (100 %) volume, on every channel alike;
+    // values above 65535 give 100 %. True when the server is connected.
+    bool SetVolumeValue(std::uint32_t value) override;
+
+    // The server's volume for a value of the fade's scale.
+    static pa_volume_t toPulseVolume(std::uint32_t value);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace morrowtone

@@ -1,0 +1,163 @@
+#include "recording_mixer.h"
+#include "sink_volume.h"
+
+#include "sound/pulse_connection.h"
+#include "sound/pulse_mixer.h"
+#include "sound/volume_fade.h"
+#include "sound/volume_fader.h"
+
+#include <QProcess>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace morrowtone;
+
+namespace {
+const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
+
+// The sink's volume once it has settled on `expected` on every channel (or
+// what it shows after the time is up).
+std::vector<pa_volume_t> settledVolume(const char *sink, pa_volume_t expected)
+{
+    std::vector<pa_volume_t> volumes;
+    for (int i = 0; i < 100; ++i) {
+        volumes = sinkVolumes(kServer, sink);
+        if (!volumes.empty() && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
+            break;
+        QTest::qWait(30);
+    }
+    return volumes;
+}
+
+QString pactl(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral("pactl"), QStringList{QStringLiteral("-s"), QString::fromUtf8(kServer)} + args);
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+} // namespace
+
+class TestPulseMixer : public QObject {
+    Q_OBJECT
+private slots:
+    void setsOneValueOnEveryChannel_data();
+    void setsOneValueOnEveryChannel();
+    void groupedWritesEndAtTheLastValue();
+    void fadeEndToEnd();
+    void followsTheDefaultSink();
+    void noServerFailsQuickly();
+};
+
+void TestPulseMixer::setsOneValueOnEveryChannel_data()
+{
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<uint>("expected");
+    QTest::newRow("0") << 0u << 0u;
+    QTest::newRow("first step") << 10u << 10u;
+    QTest::newRow("half") << 32768u << 32769u;
+    QTest::newRow("volume 75") << 49500u << 49501u;
+    QTest::newRow("full scale") << 65535u << uint(PA_VOLUME_NORM);
+    QTest::newRow("volume 100, capped") << 66000u << uint(PA_VOLUME_NORM);
+}
+
+void TestPulseMixer::setsOneValueOnEveryChannel()
+{
+    QFETCH(uint, value);
+    QFETCH(uint, expected);
+    QCOMPARE(uint(PulseMixer::toPulseVolume(value)), expected);
+
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseMixer mixer(connection);
+    QVERIFY(mixer.open());
+    QVERIFY(mixer.FindVolumeControl());
+    // Start from a lopsided volume: the value must reach both channels.
+    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
+    QVERIFY(mixer.SetVolumeValue(value));
+    const auto volumes = settledVolume("testsink", pa_volume_t(expected));
+    QCOMPARE(volumes.size(), size_t(2));
+    QCOMPARE(uint(volumes[0]), expected);
+    QCOMPARE(uint(volumes[1]), expected);
+}
+
+// A whole fade written as fast as possible: the writes pile up while each
+// request is on its way, and the sink still ends at the target.
+void TestPulseMixer::groupedWritesEndAtTheLastValue()
+{
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseMixer pulse(connection);
+    QVERIFY(pulse.open());
+    RecordingMixer mixer(&pulse);
+    VolumeFade fade(mixer);
+    fade.start();
+    for (int i = 0; i < 6000; ++i)
+        fade.step(75, true);
+    QVERIFY(isStepRun(mixer.values, 10, 75 * 660));
+    const auto volumes = settledVolume("testsink", PulseMixer::toPulseVolume(75 * 660));
+    QVERIFY(!volumes.empty());
+    QCOMPARE(uint(volumes[0]), uint(PulseMixer::toPulseVolume(75 * 660)));
+}
+
+// The timed fade on the real server: it stops at its target, and a raised
+// alarm volume takes it further.
+void TestPulseMixer::fadeEndToEnd()
+{
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseMixer pulse(connection);
+    QVERIFY(pulse.open());
+    RecordingMixer mixer(&pulse);
+    ScheduleModel model;
+    model.options.alarmVolume = 2; // 132 steps, about 2 s
+    VolumeFader fader(mixer, model);
+
+    fader.startFade();
+    QTRY_VERIFY_WITH_TIMEOUT(!fader.isTicking(), 15000);
+    QVERIFY(isStepRun(mixer.values, 10, 2 * 660));
+    auto volumes = settledVolume("testsink", PulseMixer::toPulseVolume(2 * 660));
+    QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(2 * 660)));
+
+    model.options.alarmVolume = 3;
+    fader.alarmVolumeChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(!fader.isTicking(), 15000);
+    QVERIFY(isStepRun(mixer.values, 10, 3 * 660));
+    volumes = settledVolume("testsink", PulseMixer::toPulseVolume(3 * 660));
+    QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(3 * 660)));
+}
+
+// The default sink is looked up for each write: a new default output gets
+// the next value, the old one keeps its own.
+void TestPulseMixer::followsTheDefaultSink()
+{
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseMixer mixer(connection);
+    QVERIFY(mixer.open());
+    QVERIFY(mixer.SetVolumeValue(1000));
+    QCOMPARE(uint(settledVolume("testsink", PulseMixer::toPulseVolume(1000)).at(0)),
+             uint(PulseMixer::toPulseVolume(1000)));
+
+    const QString module = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                  QStringLiteral("sink_name=othersink"), QStringLiteral("channels=1")});
+    QVERIFY(!module.isEmpty());
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("othersink")});
+    mixer.SetVolumeValue(40000);
+    const auto other = settledVolume("othersink", PulseMixer::toPulseVolume(40000));
+    pactl({QStringLiteral("set-default-sink"), QStringLiteral("testsink")});
+    pactl({QStringLiteral("unload-module"), module});
+
+    QCOMPARE(other.size(), size_t(1));
+    QCOMPARE(uint(other[0]), uint(PulseMixer::toPulseVolume(40000)));
+    QCOMPARE(uint(sinkVolumes(kServer, "testsink").at(0)), uint(PulseMixer::toPulseVolume(1000)));
+}
+
+void TestPulseMixer::noServerFailsQuickly()
+{
+    PulseConnection connection(QStringLiteral("unix:/nonexistent/morrowtone/native"));
+    PulseMixer mixer(connection);
+    QVERIFY(!mixer.open());
+    QVERIFY(!mixer.FindVolumeControl());
+    QVERIFY(!mixer.SetVolumeValue(660));
+}
+
+QTEST_GUILESS_MAIN(TestPulseMixer)
+#include "test_pulse_mixer.moc"

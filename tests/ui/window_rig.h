@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace morrowtone::test {
@@ -35,8 +36,11 @@ public:
     std::uint32_t sendCommand(const QString &command) override
     {
         log_ << QStringLiteral("cd ") + command;
+        if (atCommand)
+            atCommand(command);
         return kCdAudioNoDevice;
     }
+    std::function<void(const QString &)> atCommand;
 
 private:
     QStringList &log_;
@@ -48,6 +52,8 @@ public:
     bool open() override
     {
         log_ << QStringLiteral("mixer open");
+        if (atOpen)
+            atOpen();
         return opens;
     }
     bool FindVolumeControl() override
@@ -57,6 +63,7 @@ public:
     }
     bool SetVolumeValue(std::uint32_t) override { return opens; }
     bool opens = true;
+    std::function<void()> atOpen;
 
 private:
     QStringList &log_;
@@ -76,6 +83,8 @@ struct WindowRig {
         form = std::make_unique<Form1>(model, WindowServices{clock, wave, cd, mixer, settings,
                                                              [this] {
                                                                  log << QStringLiteral("probe");
+                                                                 if (atProbe)
+                                                                     atProbe();
                                                                  return trackCount;
                                                              },
                                                              files, links, picker, targets});
@@ -96,6 +105,7 @@ struct WindowRig {
     LinkTargets targets{QStringLiteral("alarms@example.org"), QUrl(QStringLiteral("https://morrowtone.example.org/")),
                         QUrl(QStringLiteral("https://donate.example.org/"))};
     int trackCount = 12;
+    std::function<void()> atProbe;
     ScheduleModel model;
     std::unique_ptr<Form1> form;
 };

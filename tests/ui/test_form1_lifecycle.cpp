@@ -1,0 +1,246 @@
+// Start-up and shutdown: their order, today's tab, the CD probe, AutoSave,
+// and every way the program ends.
+#include "window_rig.h"
+
+#include "engine/time_text.h"
+#include "ui/signal_watcher.h"
+#include "ui/time_box.h"
+#include "ui/up_down.h"
+#include "ui/volume_slider.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <csignal>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QStringList kShutdownCalls = {"cd stop cdaudio", "cd close cdaudio", "wave stop"};
+
+} // namespace
+
+class TestForm1Lifecycle : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { useEnglishLocale(); }
+
+    // Mixer, today's tab, settings, captions, clock line, CD probe; with no
+    // settings file the defaults are written first.
+    void startUpOrder()
+    {
+        WindowRig rig(QDateTime(QDate(2026, 12, 16), QTime(6, 5, 4))); // a Wednesday
+        rig.mixer.opens = false;
+        Form1 &form = rig.build();
+        QStringList seen;
+        rig.mixer.atOpen = [&] {
+            seen << QStringLiteral("settings file at mixer: %1").arg(rig.settings.settingsFileExists());
+        };
+        rig.atProbe = [&] {
+            seen << QStringLiteral("settings file at probe: %1").arg(rig.settings.settingsFileExists());
+            seen << QStringLiteral("tab at probe: %1").arg(form.Tab1->tabText(form.Tab1->currentIndex()));
+            seen << QStringLiteral("clock at probe: ") + form.Label8[0]->text();
+        };
+        QVERIFY(!rig.settings.settingsFileExists());
+        form.load();
+
+        QCOMPARE(rig.log, QStringList({"mixer open", "mixer find", "probe"}));
+        QCOMPARE(seen, QStringList({"settings file at mixer: 0", "settings file at probe: 1",
+                                    "tab at probe: Wed", "clock at probe: Current Time: 6:05:04 AM"}));
+        // Only Monday's clock line is written; the tick writes the others.
+        QCOMPARE(form.Label8[1]->text(), QStringLiteral("Current Time: 12:00:00 AM"));
+        const QStringList captions = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
+        for (int d = 0; d < 7; ++d)
+            QCOMPARE(form.Tab1->tabText(d), captions[d]);
+        // No mixer: "Fade Volume" disabled, yet checked as the settings say.
+        QVERIFY(!form.Check7->isEnabled());
+        QVERIFY(!rig.model.fadeAvailable);
+        QCOMPARE(form.Check7->checkState(), Qt::Checked);
+        QCOMPARE(rig.model.options.fadeVolume, kChecked);
+    }
+
+    void settingsLoadIntoControls()
+    {
+        WindowRig rig;
+        ScheduleModel saved;
+        saved.week[3].firstAlarmTime = QTime(5, 45, 0);
+        saved.week[3].firstAlarmOn = kChecked;
+        saved.week[3].waveFile = QStringLiteral("/sounds/rooster.wav");
+        saved.week[3].cdTrack = QStringLiteral("5");
+        saved.options = {kUnchecked, kChecked, 40};
+        QVERIFY(rig.settings.SaveSettings(saved));
+        Form1 &form = rig.build();
+        form.load();
+        QCOMPARE(form.TimeBox1[3]->time(), QTime(5, 45, 0));
+        QCOMPARE(form.Check4[3]->checkState(), Qt::Checked);
+        QCOMPARE(form.Text1[3]->text(), QStringLiteral("/sounds/rooster.wav"));
+        QCOMPARE(form.Slider1->value(), 40);
+        QCOMPARE(form.Check6->checkState(), Qt::Checked);
+        QVERIFY(form.Check7->isEnabled());
+        // The probe sets every track box to 1, whatever was saved.
+        QCOMPARE(form.Text2[3]->text(), QStringLiteral("1"));
+        ScheduleModel expected = saved;
+        expected.week[3].cdTrack = QStringLiteral("1");
+        QCOMPARE(rig.model, expected);
+    }
+
+    void todaysTab_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caption");
+        const QStringList captions = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
+        for (int d = 0; d < 7; ++d) {
+            const QDate date = QDate(2026, 12, 14).addDays(d); // Monday 14 December 2026 onwards
+            QTest::newRow(qPrintable(captions[d])) << date << d << captions[d];
+        }
+        QTest::newRow("Sunday, leap day") << QDate(2032, 2, 29) << 6 << "Sun";
+    }
+    void todaysTab()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, tab);
+        QFETCH(QString, caption);
+        WindowRig rig(QDateTime(date, QTime(12, 0, 0)));
+        Form1 &form = rig.build();
+        form.load();
+        QCOMPARE(form.Tab1->currentIndex(), tab);
+        QCOMPARE(form.Tab1->tabText(tab), caption);
+    }
+
+    void cdProbe_data()
+    {
+        QTest::addColumn<int>("tracks");
+        QTest::newRow("no disc") << 0;
+        QTest::newRow("one track") << 1;
+        QTest::newRow("twelve tracks") << 12;
+    }
+    void cdProbe()
+    {
+        QFETCH(int, tracks);
+        WindowRig rig;
+        rig.trackCount = tracks;
+        Form1 &form = rig.build();
+        form.load();
+        QCOMPARE(rig.model.cdAvailable, tracks > 0);
+        for (std::size_t d = 0; d < 7; ++d) {
+            for (QWidget *w : {static_cast<QWidget *>(form.Check2[d]), static_cast<QWidget *>(form.Text2[d]),
+                               static_cast<QWidget *>(form.UpDown1[d]), static_cast<QWidget *>(form.Label9[d])})
+                QCOMPARE(w->isEnabled(), tracks > 0);
+            QCOMPARE(form.Text2[d]->text(), QStringLiteral("1"));
+            QCOMPARE(form.UpDown1[d]->maximum(), tracks);
+            QVERIFY(form.Check1[d]->isEnabled());
+        }
+    }
+
+    // Tray icon first, then CD, then wave; the settings are written only
+    // when AutoSave is checked; and all of it only once, whichever way the
+    // program is left.
+    void shutdown_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("autoSave");
+        for (const char *way : {"close box", "Exit", "quit"}) {
+            for (int autoSave : {0, 1, 2})
+                QTest::addRow("%s, AutoSave %d", way, autoSave) << QString::fromLatin1(way) << autoSave;
+        }
+    }
+    void shutdown()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, autoSave);
+        WindowRig rig;
+        ScheduleModel saved;
+        saved.options.autoSave = CheckValue(autoSave);
+        QVERIFY(rig.settings.SaveSettings(saved));
+        const QByteArray before = fileBytes(rig.settings.path());
+        Form1 &form = rig.build();
+        form.load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Text1[2]->setText(QStringLiteral("/sounds/edited.wav"));
+        form.trayIcon()->show(); // as if minimised
+        rig.log.clear();
+        bool iconShownAtCdStop = true;
+        rig.cd.atCommand = [&](const QString &command) {
+            if (command == u"stop cdaudio")
+                iconShownAtCdStop = form.trayIcon()->isVisible();
+        };
+
+        if (way == u"close box")
+            QVERIFY(form.close());
+        else if (way == u"Exit")
+            form.mExit->trigger();
+        else
+            QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+        QVERIFY(form.isUnloaded());
+        if (way != u"quit") // at the end of the event loop the window simply goes
+            QVERIFY(!form.isVisible());
+        QVERIFY(!form.trayIcon()->isVisible());
+        QCOMPARE(rig.log, kShutdownCalls);
+        QVERIFY(!iconShownAtCdStop);
+
+        const QByteArray after = fileBytes(rig.settings.path());
+        if (autoSave == 1) {
+            QTemporaryDir other;
+            SettingsStore reference(other.path(), QLocale());
+            QVERIFY(reference.SaveSettings(rig.model));
+            QCOMPARE(after, fileBytes(reference.path()));
+            QVERIFY(after.contains("/sounds/edited.wav"));
+        } else {
+            QCOMPARE(after, before);
+        }
+
+        // Any later way out finds the shutdown done.
+        form.close();
+        QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+        QCOMPARE(rig.log, kShutdownCalls);
+        QVERIFY(!form.Timer1->isActive());
+    }
+
+    void terminationSignalShutsDown_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void terminationSignalShutsDown()
+    {
+        QFETCH(int, signalNumber);
+        WindowRig rig;
+        ScheduleModel saved;
+        saved.options.autoSave = kChecked;
+        QVERIFY(rig.settings.SaveSettings(saved));
+        Form1 &form = rig.build();
+        form.load();
+        form.Text3[4]->setText(QStringLiteral("/usr/bin/true"));
+        rig.log.clear();
+
+        SignalWatcher watcher;
+        form.watchTermination(watcher);
+        struct sigaction current {};
+        QVERIFY(sigaction(signalNumber, nullptr, &current) == 0);
+        QVERIFY2(current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN,
+                 "the signal watcher installs no handler: raising the signal would end the test");
+        QVERIFY(::raise(signalNumber) == 0);
+        QTRY_VERIFY(form.isUnloaded());
+        QCOMPARE(rig.log, kShutdownCalls);
+        QVERIFY(fileBytes(rig.settings.path()).contains("/usr/bin/true"));
+    }
+};
+
+QTEST_MAIN(TestForm1Lifecycle)
+#include "test_form1_lifecycle.moc"

@@ -1,0 +1,221 @@
+// A firing alarm on the window: restore, blink, and the keys and hidden
+// button that silence it.
+#include "window_rig.h"
+
+#include "ui/time_box.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+namespace {
+
+const QStringList kDismissCalls = {"wave stop", "cd stop cdaudio", "cd close cdaudio"};
+
+// Arms the first alarm of the day of `date` at 7:00:00 with a wave sound,
+// then ticks at that second.
+void ringAt(WindowRig &rig, const QDate &date)
+{
+    Form1 &form = *rig.form;
+    const auto d = static_cast<std::size_t>(date.dayOfWeek() - 1);
+    form.Check4[d]->setChecked(true);
+    form.Check1[d]->setChecked(true);
+    form.Text1[d]->setText(QStringLiteral("/sounds/bell.wav"));
+    rig.clock.set(QDateTime(date, QTime(7, 0, 0)));
+    rig.log.clear();
+    form.timer1Tick();
+    QVERIFY(rig.log.contains(QStringLiteral("wave loop /sounds/bell.wav")));
+    rig.log.clear();
+}
+
+bool showActive(Form1 &form)
+{
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+const QDate kMonday(2026, 12, 14);
+const QDate kFriday(2026, 12, 18);
+
+} // namespace
+
+class TestForm1Alarm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { useEnglishLocale(); }
+
+    void firingRestoresMinimisedWindowAndBlinks()
+    {
+        WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
+        Form1 &form = rig.build();
+        form.load();
+        QVERIFY(showActive(form));
+        form.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form.isVisible());
+        QVERIFY(form.trayIcon()->isVisible());
+        QCOMPARE(form.trayIcon()->toolTip(), QStringLiteral("Morrowtone"));
+
+        ringAt(rig, kMonday);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(form.engine().isRinging());
+        QVERIFY(form.Timer3->isActive());
+        QCOMPARE(form.Timer3->interval(), 250);
+        // Every clock line shows the time of the tick.
+        QCOMPARE(form.Label8[6]->text(), QStringLiteral("Current Time: 7:00:00 AM"));
+        // The prompt blinks: shown, then hidden again, until dismissed.
+        QTRY_VERIFY(form.Label1->isVisible());
+        QTRY_VERIFY(form.Label1->isHidden());
+        QTRY_VERIFY(form.Label1->isVisible());
+    }
+
+    // Any key in the window silences a ringing alarm and still reaches the
+    // focused control.
+    void keyDismissesAndReachesControl_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("ringing");
+        QTest::newRow("Shift alone, ringing") << int(Qt::Key_Shift) << "" << true;
+        QTest::newRow("F5, ringing") << int(Qt::Key_F5) << "" << true;
+        QTest::newRow("letter into path box, ringing") << int(Qt::Key_A) << "Text3" << true;
+        QTest::newRow("space on a check box, ringing") << int(Qt::Key_Space) << "Check3" << true;
+        QTest::newRow("Shift alone, quiet") << int(Qt::Key_Shift) << "" << false;
+        QTest::newRow("letter into path box, quiet") << int(Qt::Key_A) << "Text3" << false;
+    }
+    void keyDismissesAndReachesControl()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(bool, ringing);
+        WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
+        Form1 &form = rig.build();
+        form.load();
+        QVERIFY(showActive(form));
+        if (ringing) {
+            ringAt(rig, kMonday);
+            form.Label1->show(); // as at a visible phase of the blink
+        }
+        if (focus == u"Text3")
+            form.Text3[0]->setFocus();
+        else if (focus == u"Check3")
+            form.Check3[0]->setFocus();
+        rig.log.clear();
+
+        QTest::keyClick(form.windowHandle(), Qt::Key(key));
+
+        QCOMPARE(rig.log, ringing ? kDismissCalls : QStringList());
+        QVERIFY(!form.engine().isRinging());
+        QVERIFY(!form.Timer3->isActive());
+        QVERIFY(form.Label1->isHidden());
+        if (focus == u"Text3") {
+            QCOMPARE(form.Text3[0]->text(), QStringLiteral("a"));
+            QCOMPARE(rig.model.week[0].runFilePath, QStringLiteral("a"));
+        }
+        if (focus == u"Check3")
+            QCOMPARE(rig.model.week[0].runFile, kChecked);
+    }
+
+    void keysInOtherWindowsDoNotDismiss()
+    {
+        WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
+        Form1 &form = rig.build();
+        form.load();
+        QVERIFY(showActive(form));
+        ringAt(rig, kMonday);
+        QLineEdit other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTest::keyClick(other.windowHandle(), Qt::Key_B);
+        QCOMPARE(other.text(), QStringLiteral("b"));
+        QVERIFY(form.engine().isRinging());
+        QVERIFY(rig.log.isEmpty());
+    }
+
+    // Friday's alarms put the focus on the hidden button instead of
+    // blinking (only while the window is shown); keys leave them ringing
+    // and the space bar on the button silences them.
+    void fridayFocusesHiddenButton_data()
+    {
+        QTest::addColumn<bool>("inTray");
+        QTest::newRow("window shown") << false;
+        QTest::newRow("window in the tray") << true;
+    }
+    void fridayFocusesHiddenButton()
+    {
+        QFETCH(bool, inTray);
+        WindowRig rig(QDateTime(kFriday, QTime(6, 59, 59)));
+        Form1 &form = rig.build();
+        form.load();
+        QVERIFY(showActive(form));
+        form.Text1[4]->setFocus();
+        if (inTray) {
+            form.setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY(!form.isVisible());
+        }
+        ringAt(rig, kFriday);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.engine().isRinging());
+        QVERIFY(!form.Timer3->isActive());
+        QVERIFY(form.Label1->isHidden());
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        if (inTray) {
+            QVERIFY(form.focusWidget() != form.Command2);
+            return;
+        }
+        QCOMPARE(form.focusWidget(), form.Command2);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Shift);
+        QVERIFY(rig.log.isEmpty());
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+        QCOMPARE(rig.log, kDismissCalls);
+    }
+
+    // Tab reaches the hidden button; Space on it sends the stops even with
+    // nothing ringing.
+    void hiddenButtonByTabAndSpace()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.load();
+        QVERIFY(showActive(form));
+        form.Command4->setFocus();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(form.focusWidget(), form.Command2);
+        rig.log.clear();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Space);
+        QCOMPARE(rig.log, kDismissCalls);
+    }
+
+    // An edit counts from the next tick on; an unarmed or other day's slot
+    // stays quiet.
+    void tickReadsLiveControls()
+    {
+        WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
+        Form1 &form = rig.build();
+        form.load();
+        form.Check4[0]->setChecked(false); // the defaults arm the weekdays at 7:00:00
+        form.Check5[0]->setChecked(false);
+        form.Check4[1]->setChecked(true); // Tuesday's alarm at 7:00:00
+        form.Check3[0]->setChecked(true);
+        form.Text3[0]->setText(QStringLiteral("/usr/bin/true"));
+        rig.clock.set(QDateTime(kMonday, QTime(7, 0, 0)));
+        form.timer1Tick();
+        QVERIFY(rig.files.opened.isEmpty());
+        form.Check4[0]->setChecked(true);
+        form.TimeBox1[0]->setTime(QTime(7, 0, 1));
+        rig.clock.set(QDateTime(kMonday, QTime(7, 0, 1)));
+        form.timer1Tick();
+        QCOMPARE(rig.files.opened, QStringList{QStringLiteral("/usr/bin/true")});
+    }
+};
+
+QTEST_MAIN(TestForm1Alarm)
+#include "test_form1_alarm.moc"

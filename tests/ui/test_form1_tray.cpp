@@ -1,0 +1,111 @@
+// The tray icon's side of the window, on a platform without a system tray:
+// minimising hides the window all the same, and only the icon's own
+// activations act.
+#include "window_rig.h"
+
+#include "ui/tray_codes.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+class TestForm1Tray : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { useEnglishLocale(); }
+
+    void activationCodes_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Trigger") << int(QSystemTrayIcon::Trigger) << 514;
+        QTest::newRow("DoubleClick") << int(QSystemTrayIcon::DoubleClick) << 515;
+        QTest::newRow("Context") << int(QSystemTrayIcon::Context) << 517;
+        QTest::newRow("MiddleClick") << int(QSystemTrayIcon::MiddleClick) << 0;
+        QTest::newRow("Unknown") << int(QSystemTrayIcon::Unknown) << 0;
+    }
+    void activationCodes()
+    {
+        QFETCH(int, reason);
+        QFETCH(int, code);
+        QCOMPARE(trayNotificationCode(QSystemTrayIcon::ActivationReason(reason)).value_or(0), code);
+    }
+
+    // Minimise, then activate the icon: the left button restores, the right
+    // opens the menu, anything else leaves the window in the tray.
+    void iconActivation_data() { activationCodes_data(); }
+    void iconActivation()
+    {
+        QFETCH(int, reason);
+        QFETCH(int, code);
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form.isVisible());
+        QVERIFY(form.trayIcon()->isVisible());
+        QCOMPARE(form.trayIcon()->toolTip(), QStringLiteral("Morrowtone"));
+        QVERIFY(!form.trayIcon()->icon().isNull());
+
+        emit form.trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+        QTest::qWait(20);
+
+        const bool restored = code == 514 || code == 515;
+        QCOMPARE(form.isVisible(), restored);
+        QCOMPARE(form.trayIcon()->isVisible(), !restored);
+        QCOMPARE(form.mPopUp->isVisible(), code == 517);
+        if (code != 517)
+            return;
+        // The menu's "Restore" brings the window back.
+        form.mPopUp->hide();
+        form.mRestore->trigger();
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+        QVERIFY(!form.trayIcon()->isVisible());
+    }
+
+    // Restoring a shown window only brings it to the front.
+    void restoreWhileShown()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect before = form.geometry();
+        form.trayMessage(kTrayLeftButtonUp);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.geometry(), before);
+        QVERIFY(!form.trayIcon()->isVisible());
+    }
+
+    // Mouse moves over the window's own surface, at the x positions that
+    // are icon codes elsewhere, do nothing.
+    void mouseMovesAreNotIconMessages_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::newRow("514") << 514;
+        QTest::newRow("515") << 515;
+        QTest::newRow("517") << 517;
+    }
+    void mouseMovesAreNotIconMessages()
+    {
+        QFETCH(int, x);
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(x < form.width());
+        QTest::mouseMove(form.windowHandle(), QPoint(x, form.height() - 3));
+        QTest::qWait(20);
+        QVERIFY(!form.mPopUp->isVisible());
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.trayIcon()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestForm1Tray)
+#include "test_form1_tray.moc"

@@ -23,6 +23,7 @@ enum CdAudioError : std::uint32_t {
     kCdAudioNotOpen = 264,
     kCdAudioBadTrack = 265,
     kCdAudioOutputFailed = 266,
+    kCdAudioBadParameter = 267,
 };
 
 // A device with no drive behind it: every command fails.

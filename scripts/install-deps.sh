@@ -9,8 +9,9 @@ packages=(
   libpulse-dev libsndfile1-dev
   libcdio-dev libcdio-paranoia-dev
   # tests: a private sound server, a virtual X server with a small tray
-  pulseaudio pulseaudio-utils xvfb xauth trayer
-  fonts-dejavu-core
+  pulseaudio pulseaudio-utils xvfb xauth trayer xdotool
+  # the window's fonts: a face with the metrics its captions were laid out for
+  fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

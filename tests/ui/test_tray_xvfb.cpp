@@ -1,0 +1,104 @@
+// The tray icon on a real X server with a real system tray (trayer, an
+// XEmbed tray): minimise to the tray, restore with a real click on the
+// icon, and leave through the icon's menu.
+#include "window_rig.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+namespace {
+
+// Sends a real pointer click through the X server.
+bool clickAt(const QPoint &global, int button)
+{
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        return false;
+    return QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(global.x()),
+                                       QString::number(global.y()), QStringLiteral("sleep"),
+                                       QStringLiteral("0.1"), QStringLiteral("click"),
+                                       QString::number(button)})
+        == 0;
+}
+
+} // namespace
+
+class TestTrayXvfb : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        useEnglishLocale();
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(), "xdotool is missing");
+        const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
+        QVERIFY2(!trayer.isEmpty(), "trayer is missing");
+        tray_.setProgram(trayer);
+        tray_.setArguments({QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                            QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                            QStringLiteral("--width"), QStringLiteral("120"), QStringLiteral("--heighttype"),
+                            QStringLiteral("pixel"), QStringLiteral("--height"), QStringLiteral("32")});
+        tray_.setProcessChannelMode(QProcess::ForwardedChannels);
+        tray_.start();
+        QVERIFY(tray_.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+    }
+
+    void cleanupTestCase()
+    {
+        if (tray_.state() != QProcess::NotRunning) {
+            tray_.terminate();
+            if (!tray_.waitForFinished(3000))
+                tray_.kill();
+            tray_.waitForFinished(3000);
+        }
+    }
+
+    void minimiseRestoreAndExit()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        // Minimise: the window goes, the icon comes.
+        form.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form.isVisible());
+        QVERIFY(form.trayIcon()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(form.trayIcon()->geometry().isValid(), 10000);
+        QTest::qWait(200);
+
+        // A left click on the icon restores the window and drops the icon.
+        QVERIFY(clickAt(form.trayIcon()->geometry().center(), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 10000);
+        QVERIFY(!form.isMinimized());
+        QVERIFY(!form.trayIcon()->isVisible());
+
+        // Back to the tray; a right click opens the menu; "Exit" ends it all.
+        form.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(form.trayIcon()->geometry().isValid(), 10000);
+        QTest::qWait(200);
+        QVERIFY(clickAt(form.trayIcon()->geometry().center(), 3));
+        QTRY_VERIFY_WITH_TIMEOUT(form.mPopUp->isVisible(), 10000);
+        QTest::qWait(200);
+        const QRect exitItem = form.mPopUp->actionGeometry(form.mExit);
+        rig.log.clear();
+        QVERIFY(clickAt(form.mPopUp->mapToGlobal(exitItem.center()), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(form.isUnloaded(), 10000);
+        QCOMPARE(rig.log, QStringList({"cd stop cdaudio", "cd close cdaudio", "wave stop"}));
+        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(!form.isVisible());
+    }
+
+private:
+    QProcess tray_;
+};
+
+QTEST_MAIN(TestTrayXvfb)
+#include "test_tray_xvfb.moc"

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -208,6 +209,24 @@ private slots:
         QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
         QCOMPARE(rig.log, kShutdownCalls);
         QVERIFY(!form.Timer1->isActive());
+    }
+
+    // Closing the window ends the event loop, though the tray icon is there.
+    void closeBoxEndsProgram()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.trayIcon()->show();
+        QTimer::singleShot(0, &form, [&form] { form.close(); });
+        QTimer guard; // the loop did not end by itself
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(form.isUnloaded());
     }
 
     void terminationSignalShutsDown_data()

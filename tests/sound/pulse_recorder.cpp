@@ -7,7 +7,7 @@
 PulseRecorder::PulseRecorder(const char *server, const char *source)
 {
     thread_ = std::thread(&PulseRecorder::run, this, std::string(server), std::string(source));
-    // Wait until the stream is connected, so that frames() marks real time.
+    // Wait until data flows, so that frames() marks real time.
     std::unique_lock guard(mutex_);
     grown_.wait(guard, [this] { return recording_.load() || ended_; });
 }
@@ -27,14 +27,12 @@ void PulseRecorder::run(std::string server, std::string source)
     int error = 0;
     pa_simple *simple = pa_simple_new(server.c_str(), "morrowtone-test-recorder", PA_STREAM_RECORD, source.c_str(),
                                       "recorder", &spec, nullptr, &attr, &error);
-    {
+    if (!simple) {
         std::lock_guard guard(mutex_);
-        recording_ = simple != nullptr;
-        ended_ = simple == nullptr;
-    }
-    grown_.notify_all();
-    if (!simple)
+        ended_ = true;
+        grown_.notify_all();
         return;
+    }
     std::vector<qint16> chunk(kRate / 100 * 2);
     while (!quit_) {
         if (pa_simple_read(simple, chunk.data(), chunk.size() * sizeof(qint16), &error) < 0)
@@ -42,6 +40,9 @@ void PulseRecorder::run(std::string server, std::string source)
         std::lock_guard guard(mutex_);
         for (size_t i = 0; i < chunk.size(); i += 2)
             samples_.push_back(static_cast<float>(chunk[i]) / 32768.0f);
+        // Recording counts from the first data on: the server may take a
+        // while to start a new record stream.
+        recording_ = true;
         grown_.notify_all();
     }
     pa_simple_free(simple);

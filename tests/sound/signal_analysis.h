@@ -6,7 +6,7 @@
 #include <vector>
 
 // Small measures of recorded sound.
-namespace signal {
+namespace audio {
 
 using Samples = std::vector<float>;
 
@@ -81,4 +81,4 @@ inline double longestQuiet(const Samples &s, int rate, double windowSec, float l
     return longest;
 }
 
-} // namespace signal
+} // namespace audio

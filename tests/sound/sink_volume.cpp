@@ -4,6 +4,8 @@
 #include <pulse/introspect.h>
 #include <pulse/mainloop.h>
 
+#include <QProcess>
+
 namespace {
 struct Query {
     std::vector<pa_volume_t> volumes;
@@ -43,4 +45,12 @@ std::vector<pa_volume_t> sinkVolumes(const char *server, const char *sink)
     pa_context_unref(context);
     pa_mainloop_free(loop);
     return query.volumes;
+}
+
+bool resetSinkVolume(const char *server, const char *sink)
+{
+    return QProcess::execute(QStringLiteral("pactl"),
+                             {QStringLiteral("-s"), QString::fromUtf8(server), QStringLiteral("set-sink-volume"),
+                              QString::fromUtf8(sink), QStringLiteral("100%")})
+        == 0;
 }

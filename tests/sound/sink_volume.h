@@ -7,3 +7,7 @@
 // The volume of each channel of a sink on the test server, asked for
 // synchronously on a private main loop; empty when it cannot be read.
 std::vector<pa_volume_t> sinkVolumes(const char *server, const char *sink);
+
+// Puts a sink of the test server back to its normal (100 %) volume, so that
+// tests that listen to it hear full-scale sound whatever ran before.
+bool resetSinkVolume(const char *server, const char *sink = "testsink");

@@ -48,7 +48,13 @@ private slots:
     void fadeEndToEnd();
     void followsTheDefaultSink();
     void noServerFailsQuickly();
+    void cleanupTestCase();
 };
+
+void TestPulseMixer::cleanupTestCase()
+{
+    QVERIFY(resetSinkVolume(kServer));
+}
 
 void TestPulseMixer::setsOneValueOnEveryChannel_data()
 {

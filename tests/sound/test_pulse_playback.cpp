@@ -1,4 +1,5 @@
 #include "pulse_recorder.h"
+#include "sink_volume.h"
 #include "signal_analysis.h"
 #include "tone_source.h"
 
@@ -19,6 +20,7 @@ const morrowtone::PcmFormat kStereo44{44100, 2};
 class TestPulsePlayback : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(resetSinkVolume(MORROWTONE_TEST_PULSE_SERVER)); }
     void playsReplacesAndStops();
     void finiteSourceEndsByItself();
     void noServerReturnsAtOnce();
@@ -33,18 +35,18 @@ void TestPulsePlayback::playsReplacesAndStops()
     PulsePlayback playback(connection);
 
     playback.play(std::make_unique<ToneSource>(500, kStereo44));
-    auto heard = signal::slice(recorder.record(1.0), 0.5, 1.0, kRate);
-    QVERIFY(signal::rms(heard) > 0.2);
-    QVERIFY(std::abs(signal::zeroCrossingFrequency(heard, kRate) - 500) < 15);
+    auto heard = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    QVERIFY(audio::rms(heard) > 0.2);
+    QVERIFY(std::abs(audio::zeroCrossingFrequency(heard, kRate) - 500) < 15);
 
     playback.play(std::make_unique<ToneSource>(1500, PcmFormat{22050, 1}));
-    heard = signal::slice(recorder.record(1.0), 0.5, 1.0, kRate);
-    QVERIFY(std::abs(signal::zeroCrossingFrequency(heard, kRate) - 1500) < 30);
-    QVERIFY(signal::tonePower(heard, 500, kRate) < signal::tonePower(heard, 1500, kRate) / 100);
+    heard = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    QVERIFY(std::abs(audio::zeroCrossingFrequency(heard, kRate) - 1500) < 30);
+    QVERIFY(audio::tonePower(heard, 500, kRate) < audio::tonePower(heard, 1500, kRate) / 100);
 
     playback.stop();
-    const auto after = signal::slice(recorder.record(1.0), 0.5, 1.0, kRate);
-    QVERIFY2(signal::peak(after) < kSilent, "still playing after stop()");
+    const auto after = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    QVERIFY2(audio::peak(after) < kSilent, "still playing after stop()");
 }
 
 // A source that ends (read() returns 0) is played to its end and no further.
@@ -64,7 +66,7 @@ void TestPulsePlayback::finiteSourceEndsByItself()
     // A sine at half scale stays above 0.1 for 87 % of the time.
     const double seconds = double(loud) / (0.87 * kRate);
     QVERIFY2(seconds > 0.25 && seconds < 0.35, qPrintable(QString::number(seconds)));
-    QVERIFY(signal::peak(signal::slice(heard, 1.2, 1.5, kRate)) < kSilent);
+    QVERIFY(audio::peak(audio::slice(heard, 1.2, 1.5, kRate)) < kSilent);
 }
 
 // Without a server every call returns at once and nothing breaks.

@@ -1,4 +1,5 @@
 #include "pulse_recorder.h"
+#include "sink_volume.h"
 #include "signal_analysis.h"
 #include "wave_files.h"
 
@@ -23,28 +24,28 @@ constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
 // The steady part of `seconds` of recording: the first 0.5 s leave room for
 // the sound to start.
-signal::Samples steadyPart(PulseRecorder &recorder, double seconds)
+audio::Samples steadyPart(PulseRecorder &recorder, double seconds)
 {
-    return signal::slice(recorder.record(seconds), 0.5, seconds, kRate);
+    return audio::slice(recorder.record(seconds), 0.5, seconds, kRate);
 }
 
-QByteArray describeTone(const signal::Samples &s)
+QByteArray describeTone(const audio::Samples &s)
 {
-    return QByteArray("rms ") + QByteArray::number(signal::rms(s)) + " frequency "
-        + QByteArray::number(signal::zeroCrossingFrequency(s, kRate));
+    return QByteArray("rms ") + QByteArray::number(audio::rms(s)) + " frequency "
+        + QByteArray::number(audio::zeroCrossingFrequency(s, kRate));
 }
 
-bool isTone(const signal::Samples &s, double frequency)
+bool isTone(const audio::Samples &s, double frequency)
 {
-    return signal::rms(s) > 0.2 && std::abs(signal::zeroCrossingFrequency(s, kRate) - frequency) < frequency * 0.03;
+    return audio::rms(s) > 0.2 && std::abs(audio::zeroCrossingFrequency(s, kRate) - frequency) < frequency * 0.03;
 }
 
 // The built-in sound: both of its tones, well above anything else.
-bool isBuiltInSound(const signal::Samples &s)
+bool isBuiltInSound(const audio::Samples &s)
 {
-    const double high = signal::tonePower(s, AlarmBeepSource::kHighHz, kRate);
-    const double low = signal::tonePower(s, AlarmBeepSource::kLowHz, kRate);
-    const double other = signal::tonePower(s, 500, kRate) + signal::tonePower(s, 1200, kRate);
+    const double high = audio::tonePower(s, AlarmBeepSource::kHighHz, kRate);
+    const double low = audio::tonePower(s, AlarmBeepSource::kLowHz, kRate);
+    const double other = audio::tonePower(s, 500, kRate) + audio::tonePower(s, 1200, kRate);
     return high > 1e-4 && low > 1e-4 && other < high / 50;
 }
 
@@ -81,6 +82,7 @@ private:
 void TestPulseWavePlayer::initTestCase()
 {
     QVERIFY(dir_.isValid());
+    QVERIFY(resetSinkVolume(kServer));
     // The build puts blank.wav beside the executables.
     programFolder_ = QCoreApplication::applicationDirPath();
     QVERIFY(QFile::exists(programFolder_ + QStringLiteral("/blank.wav")));
@@ -102,7 +104,7 @@ void TestPulseWavePlayer::loopsGaplesslyPastItsEnd()
     player.PlayWaveLoop(tone500_);
     const auto heard = steadyPart(recorder, 1.8);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
-    QCOMPARE(signal::longestQuiet(heard, kRate, 0.005, 0.05f), 0.0);
+    QCOMPARE(audio::longestQuiet(heard, kRate, 0.005, 0.05f), 0.0);
     player.StopWaveSound();
 }
 
@@ -120,11 +122,11 @@ void TestPulseWavePlayer::secondLoopReplacesFirstAndStopSilences()
     player.PlayWaveLoop(tone1200_);
     heard = steadyPart(recorder, 1.0);
     QVERIFY2(isTone(heard, 1200), describeTone(heard));
-    QVERIFY(signal::tonePower(heard, 500, kRate) < signal::tonePower(heard, 1200, kRate) / 100);
+    QVERIFY(audio::tonePower(heard, 500, kRate) < audio::tonePower(heard, 1200, kRate) / 100);
 
     player.StopWaveSound();
     heard = steadyPart(recorder, 1.0);
-    QVERIFY2(signal::peak(heard) < kSilent, "the loop goes on after StopWaveSound");
+    QVERIFY2(audio::peak(heard) < kSilent, "the loop goes on after StopWaveSound");
 }
 
 void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound_data()
@@ -158,7 +160,7 @@ void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound()
     QVERIFY(isBuiltInSound(heard));
 
     player.StopWaveSound();
-    QVERIFY(signal::peak(steadyPart(recorder, 0.8)) < kSilent);
+    QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
 }
 
 void TestPulseWavePlayer::missingBlankStillStops()
@@ -175,7 +177,7 @@ void TestPulseWavePlayer::missingBlankStillStops()
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     player.StopWaveSound();
     heard = steadyPart(recorder, 1.0);
-    QVERIFY2(signal::peak(heard) < kSilent, "a missing blank.wav left the loop playing");
+    QVERIFY2(audio::peak(heard) < kSilent, "a missing blank.wav left the loop playing");
 }
 
 void TestPulseWavePlayer::playsEveryFormat_data()
@@ -236,7 +238,7 @@ void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
     const auto heard = steadyPart(recorder, 1.0);
     QVERIFY2(isTone(heard, 1200), describeTone(heard));
     player.StopWaveSound();
-    QVERIFY(signal::peak(steadyPart(recorder, 0.8)) < kSilent);
+    QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
 }
 
 QTEST_GUILESS_MAIN(TestPulseWavePlayer)

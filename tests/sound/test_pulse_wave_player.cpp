@@ -68,6 +68,7 @@ private slots:
     void unplayableWavePlaysBuiltInSound_data();
     void unplayableWavePlaysBuiltInSound();
     void missingBlankStillStops();
+    void fileLostMidLoopGoesOnWithBuiltInSound();
     void playsEveryFormat_data();
     void playsEveryFormat();
     void nextAlarmPlaysAfterServerRestart();
@@ -91,6 +92,7 @@ void TestPulseWavePlayer::initTestCase()
     tone1200_ = dir_.filePath(QStringLiteral("tone 1200.wav"));
     QVERIFY(writeToneFile(tone500_, kWav16, 44100, 2, 500, 0.3));
     QVERIFY(writeToneFile(tone1200_, kWav16, 44100, 2, 1200, 0.3));
+    QVERIFY(writeToneFile(dir_.filePath(QStringLiteral("empty.wav")), kWav16, 44100, 2, 1200, 0.0));
 }
 
 // A 0.3 s file keeps sounding for a second and more, with no gap at the joins.
@@ -137,6 +139,7 @@ void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound_data()
     QTest::newRow("empty path") << QString() << QByteArray();
     QTest::newRow("not sound") << QStringLiteral("notes.wav") << QByteArray("just some text, not a sound\n");
     QTest::newRow("folder") << QStringLiteral(".") << QByteArray();
+    QTest::newRow("no frames") << QStringLiteral("empty.wav") << QByteArray();
 }
 
 // An alarm whose wave cannot be played still rings with the built-in sound.
@@ -178,6 +181,26 @@ void TestPulseWavePlayer::missingBlankStillStops()
     player.StopWaveSound();
     heard = steadyPart(recorder, 1.0);
     QVERIFY2(audio::peak(heard) < kSilent, "a missing blank.wav left the loop playing");
+}
+
+// The file stops being readable while it loops (cut to nothing): the alarm
+// goes on with the built-in sound instead of falling silent.
+void TestPulseWavePlayer::fileLostMidLoopGoesOnWithBuiltInSound()
+{
+    const QString path = dir_.filePath(QStringLiteral("shrinking.wav"));
+    QVERIFY(writeToneFile(path, kWav16, 44100, 2, 500, 0.3));
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, programFolder_);
+
+    player.PlayWaveLoop(path);
+    auto heard = steadyPart(recorder, 1.0);
+    QVERIFY2(isTone(heard, 500), describeTone(heard));
+    QVERIFY(QFile::resize(path, 0));
+    heard = audio::slice(recorder.record(2.2), 0.6, 2.2, kRate);
+    QVERIFY(isBuiltInSound(heard));
+    player.StopWaveSound();
 }
 
 void TestPulseWavePlayer::playsEveryFormat_data()

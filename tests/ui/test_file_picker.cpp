@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -214,7 +216,10 @@ void TestFilePicker::dialogFiltersStartAndAnswer()
         (void)QTest::qWaitFor([&] { return names() == listed; }, 5000);
         seenNames = names();
         if (accept) {
-            dialog->selectFile(choice);
+            // As a user would: type the name into the file name field.
+            auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (nameEdit)
+                nameEdit->setText(QFileInfo(choice).fileName());
             static_cast<QDialog *>(dialog)->accept(); // QFileDialog's checks run
         } else {
             dialog->reject();

@@ -195,10 +195,7 @@ void Form1::connectHandlers()
 
     // The end of the desktop session and every other way out of the event
     // loop run the shutdown too.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
-        unload();
-        QCoreApplication::quit();
-    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { sessionEnding(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::unload);
 }
 
@@ -265,6 +262,12 @@ void Form1::unload()
     ControlCdAudio(services_.cdAudio, 0, true);
     services_.wavePlayer.StopWaveSound();
     if (isOn(model_.options.autoSave))
+        services_.settings.SaveSettings(model_);
+}
+
+void Form1::sessionEnding()
+{
+    if (!unloaded_ && isOn(model_.options.autoSave))
         services_.settings.SaveSettings(model_);
 }
 

@@ -54,6 +54,10 @@ public:
     bool isUnloaded() const { return unloaded_; }
     // "Exit": shutdown, then the program ends.
     void exitProgram();
+    // The desktop session is ending: keep the settings (when AutoSave is
+    // checked) but go on ringing, since the logout may still be cancelled.
+    // The session's end then arrives as a signal or as the end of the loop.
+    void sessionEnding();
     // SIGTERM, SIGINT and SIGHUP end the program like "Exit".
     void watchTermination(SignalWatcher &watcher);
 

@@ -229,6 +229,21 @@ private slots:
         QVERIFY(form.isUnloaded());
     }
 
+    void sessionEndSavesAndKeepsRinging()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.load(); // default settings: AutoSave checked
+        form.Text1[2]->setText(QStringLiteral("/alarms/bells.wav"));
+        rig.log.clear();
+
+        form.sessionEnding();
+        QVERIFY(fileBytes(rig.settings.path()).contains("/alarms/bells.wav"));
+        // A logout can still be cancelled: nothing is stopped yet.
+        QVERIFY(!form.isUnloaded());
+        QVERIFY(rig.log.isEmpty());
+    }
+
     void terminationSignalShutsDown_data()
     {
         QTest::addColumn<int>("signalNumber");

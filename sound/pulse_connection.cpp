@@ -50,15 +50,17 @@ PulseConnection::~PulseConnection()
     pa_threaded_mainloop_free(mainloop_);
 }
 
+// The sound thread already holds the lock while it runs callbacks and tasks,
+// and libpulse forbids taking it there again.
 void PulseConnection::lock()
 {
-    if (mainloop_)
+    if (mainloop_ && !pa_threaded_mainloop_in_thread(mainloop_))
         pa_threaded_mainloop_lock(mainloop_);
 }
 
 void PulseConnection::unlock()
 {
-    if (mainloop_)
+    if (mainloop_ && !pa_threaded_mainloop_in_thread(mainloop_))
         pa_threaded_mainloop_unlock(mainloop_);
 }
 
@@ -66,10 +68,10 @@ void PulseConnection::post(std::function<void()> task)
 {
     if (!mainloop_)
         return;
-    pa_threaded_mainloop_lock(mainloop_);
+    lock();
     tasks_.push_back(std::move(task));
     api_->defer_enable(defer_, 1);
-    pa_threaded_mainloop_unlock(mainloop_);
+    unlock();
 }
 
 void PulseConnection::onDefer(pa_mainloop_api *api, pa_defer_event *event, void *self)

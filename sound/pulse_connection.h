@@ -60,14 +60,16 @@ public:
     PulseConnection(const PulseConnection &) = delete;
     PulseConnection &operator=(const PulseConnection &) = delete;
 
-    // Any thread: runs the task on the sound thread, in posting order.
+    // Any thread (the sound thread included): runs the task on the sound
+    // thread, in posting order.
     void post(std::function<void()> task);
 
     // Any thread: whether the context is ready right now.
     bool isReady() const { return ready_.load(); }
 
-    // Any thread, start-up only: starts connecting if needed and waits at
-    // most `timeout` for the attempt to succeed or fail. True when ready.
+    // Any thread but the sound thread, start-up only: starts connecting if
+    // needed and waits at most `timeout` for the attempt to succeed or fail.
+    // True when ready.
     bool waitUntilConnected(std::chrono::milliseconds timeout);
 
     // Sound thread (inside a task or callback) from here on.
@@ -80,7 +82,8 @@ public:
     void addClient(PulseClient *client);
     void removeClient(PulseClient *client);
 
-    // Under the lock from other threads: for teardown in destructors.
+    // Any thread: holds off the sound thread, for teardown in destructors
+    // (does nothing on the sound thread, which holds it already).
     void lock();
     void unlock();
 

@@ -1,8 +1,13 @@
+#include "cd/cdio_audio_device.h"
+#include "cd/cdio_util.h"
+#include "cd/cdrom_track_file_source.h"
+#include "cd/cls_cda.h"
+#include "cd/drive_probe.h"
 #include "engine/clock.h"
 #include "settings/settings_store.h"
-#include "sound/cd_audio.h"
-#include "sound/mixer.h"
-#include "sound/wave_player.h"
+#include "sound/pulse_connection.h"
+#include "sound/pulse_mixer.h"
+#include "sound/pulse_wave_player.h"
 #include "ui/file_opener.h"
 #include "ui/file_picker.h"
 #include "ui/form1.h"
@@ -16,22 +21,27 @@ using namespace morrowtone;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Settings live beside the executable.
+    // Settings and blank.wav live beside the executable.
     const QString programFolder = QCoreApplication::applicationDirPath();
 
     SystemClock clock;
-    SilentWavePlayer wavePlayer;
-    NoCdAudioDevice cdAudio;
-    NoMixer mixer;
+    PulseConnection soundServer{QString()};
+    PulseWavePlayer wavePlayer(soundServer, programFolder);
+    PulseMixer mixer(soundServer);
+
+    const QStringList cdDrives = cdDevices();
+    CdromTrackFileSource trackFiles(cdDrives);
+    ClsCDA cda(trackFiles);
+    CdioAudioDevice cdAudio(soundServer, cdDrives.value(0));
+
     SettingsStore settings(programFolder);
     DesktopFileOpener fileOpener;
     DesktopLinkOpener linkOpener;
     DialogFilePicker filePicker;
-    const auto probeCdTracks = [] { return 0; };
 
     ScheduleModel model;
-    Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, probeCdTracks, fileOpener, linkOpener,
-                         filePicker});
+    Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
+                         fileOpener, linkOpener, filePicker});
     SignalWatcher signalWatcher;
     window.watchTermination(signalWatcher);
 

@@ -30,6 +30,10 @@ CdioHandle openCdio(const QString &devicePath)
     if (devicePath.isEmpty())
         return CdioHandle();
     const QByteArray path = QFile::encodeName(devicePath);
+    // libcdio's image parsers keep state between calls (strtok), so two
+    // opens on different threads must not overlap.
+    static std::mutex openMutex;
+    std::lock_guard lock(openMutex);
     return CdioHandle(cdio_open(path.constData(), DRIVER_UNKNOWN));
 }
 

@@ -52,19 +52,3 @@ DiscImage writeDiscImage(const QString &folder, const QString &name, const std::
         cueFile.write(cue.toUtf8());
     return image;
 }
-
-double toneLevel(const qint16 *samples, qint64 frames, double hz, double rate)
-{
-    if (frames <= 0)
-        return 0;
-    const double coefficient = 2 * std::cos(2 * std::numbers::pi * hz / rate);
-    double previous = 0;
-    double beforePrevious = 0;
-    for (qint64 i = 0; i < frames; ++i) {
-        const double current = samples[i * 2] + coefficient * previous - beforePrevious;
-        beforePrevious = previous;
-        previous = current;
-    }
-    const double power = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
-    return 2 * std::sqrt(std::max(power, 0.0)) / double(frames);
-}

@@ -22,6 +22,3 @@ struct DiscImage {
 
 DiscImage writeDiscImage(const QString &folder, const QString &name, const std::vector<ImageTrack> &tracks);
 
-// Strength of one frequency in interleaved stereo samples (Goertzel on the
-// left channel), as an amplitude comparable across frequencies.
-double toneLevel(const qint16 *samples, qint64 frames, double hz, double rate = 44100);

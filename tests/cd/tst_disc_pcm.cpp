@@ -152,6 +152,26 @@ private slots:
         }
     }
 
+    // Sources opened at the same time each read their own range.
+    void concurrentSources()
+    {
+        for (int round = 0; round < 10; ++round) {
+            std::vector<std::unique_ptr<DiscPcmSource>> sources;
+            for (int track = 1; track <= 3; ++track) {
+                sources.push_back(std::make_unique<DiscPcmSource>(three_.cuePath, track));
+                sources.push_back(std::make_unique<DiscPcmSource>(mixed_.cuePath, track));
+            }
+            const qsizetype threeEnd = 575 * kSectorBytes;
+            const qsizetype mixedEnd = 110 * kSectorBytes;
+            QCOMPARE(drain(*sources[0]).size(), threeEnd);
+            QCOMPARE(drain(*sources[1]).size(), mixedEnd);
+            QCOMPARE(drain(*sources[2]).size(), threeEnd - 200 * kSectorBytes);
+            QCOMPARE(drain(*sources[3]).size(), mixedEnd);
+            QCOMPARE(drain(*sources[4]).size(), threeEnd - 425 * kSectorBytes);
+            QCOMPARE(drain(*sources[5]).size(), mixedEnd - 50 * kSectorBytes);
+        }
+    }
+
     // Dropping a source in the middle leaves its worker to end on its own.
     void droppedWhilePlaying()
     {

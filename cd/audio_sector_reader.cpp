@@ -1,5 +1,7 @@
 #include "audio_sector_reader.h"
 
+#include <cdio/cdio.h>
+
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
 

@@ -2,6 +2,7 @@
 
 #include "disc_toc.h"
 
+#include <cdio/cdio.h>
 #include <cdio/logging.h>
 
 #include <QFile>
@@ -23,6 +24,11 @@ void silenceCdio()
 }
 
 } // namespace
+
+void CdioCloser::operator()(CdIo_t *cdio) const
+{
+    cdio_destroy(cdio);
+}
 
 CdioHandle openCdio(const QString &devicePath)
 {

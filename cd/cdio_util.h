@@ -3,17 +3,17 @@
 #include <QString>
 #include <QStringList>
 
-#include <cdio/cdio.h>
-
 #include <memory>
 #include <optional>
+
+typedef struct _CdIo CdIo_t;
 
 namespace morrowtone {
 
 struct DiscToc;
 
 struct CdioCloser {
-    void operator()(CdIo_t *cdio) const { cdio_destroy(cdio); }
+    void operator()(CdIo_t *cdio) const;
 };
 using CdioHandle = std::unique_ptr<CdIo_t, CdioCloser>;
 

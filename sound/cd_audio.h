@@ -17,13 +17,13 @@ public:
 
 // Error codes of the command layer (0 is success).
 enum CdAudioError : std::uint32_t {
-    kCdAudioUnknownCommand = 261,
-    kCdAudioNoDevice = 262,
-    kCdAudioNoMedia = 263,
-    kCdAudioNotOpen = 264,
-    kCdAudioBadTrack = 265,
-    kCdAudioOutputFailed = 266,
-    kCdAudioBadParameter = 267,
+    kCdAudioUnknownCommand = 261, // not a command of this device
+    kCdAudioNoDevice = 262,       // no drive to open
+    kCdAudioNoMedia = 263,        // no audio disc in the drive
+    kCdAudioNotOpen = 264,        // the command needs "open cdaudio" first
+    kCdAudioBadTrack = 265,       // no such track on the disc
+    kCdAudioOutputFailed = 266,   // the sound could not be played
+    kCdAudioBadParameter = 267,   // a value the command does not take
 };
 
 // A device with no drive behind it: every command fails.

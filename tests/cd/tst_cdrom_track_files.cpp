@@ -4,6 +4,8 @@
 #include "cd/cdrom_track_file_source.h"
 
 #include <QTemporaryDir>
+
+#include <cdio/cdio.h>
 #include <QTest>
 
 using namespace morrowtone;

@@ -7,6 +7,10 @@
 #include <pulse/timeval.h>
 
 #include <algorithm>
+#include <cstdint>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace morrowtone {
 
@@ -22,11 +26,16 @@ PulseConnection::PulseConnection(const QString &server)
         return;
     pa_threaded_mainloop_set_name(mainloop_, "morrowtone-snd");
     api_ = pa_threaded_mainloop_get_api(mainloop_);
-    defer_ = api_->defer_new(api_, &PulseConnection::onDefer, this);
-    api_->defer_enable(defer_, 0);
-    if (pa_threaded_mainloop_start(mainloop_) < 0) {
-        api_->defer_free(defer_);
-        defer_ = nullptr;
+    wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeFd_ >= 0)
+        wake_ = api_->io_new(api_, wakeFd_, PA_IO_EVENT_INPUT, &PulseConnection::onWake, this);
+    if (!wake_ || pa_threaded_mainloop_start(mainloop_) < 0) {
+        if (wake_)
+            api_->io_free(wake_);
+        wake_ = nullptr;
+        if (wakeFd_ >= 0)
+            ::close(wakeFd_);
+        wakeFd_ = -1;
         pa_threaded_mainloop_free(mainloop_);
         mainloop_ = nullptr;
         api_ = nullptr;
@@ -42,12 +51,14 @@ PulseConnection::~PulseConnection()
     if (retry_)
         api_->time_free(retry_);
     retry_ = nullptr;
-    api_->defer_free(defer_);
-    defer_ = nullptr;
+    api_->io_free(wake_);
+    wake_ = nullptr;
     pa_threaded_mainloop_unlock(mainloop_);
     pa_threaded_mainloop_stop(mainloop_);
-    tasks_.clear();
     pa_threaded_mainloop_free(mainloop_);
+    ::close(wakeFd_);
+    std::lock_guard guard(taskMutex_);
+    tasks_.clear();
 }
 
 // The sound thread already holds the lock while it runs callbacks and tasks,
@@ -68,19 +79,26 @@ void PulseConnection::post(std::function<void()> task)
 {
     if (!mainloop_)
         return;
-    lock();
-    tasks_.push_back(std::move(task));
-    api_->defer_enable(defer_, 1);
-    unlock();
+    {
+        std::lock_guard guard(taskMutex_);
+        tasks_.push_back(std::move(task));
+    }
+    const std::uint64_t one = 1;
+    // Cannot block (non-blocking eventfd); a full counter still wakes.
+    [[maybe_unused]] const auto written = ::write(wakeFd_, &one, sizeof one);
 }
 
-void PulseConnection::onDefer(pa_mainloop_api *api, pa_defer_event *event, void *self)
+void PulseConnection::onWake(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *self)
 {
     auto *connection = static_cast<PulseConnection *>(self);
-    api->defer_enable(event, 0);
-    // Tasks may post more tasks; those run on the next round.
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto read = ::read(fd, &count, sizeof count);
+    // Tasks may post more tasks; those run on the next wake-up.
     std::vector<std::function<void()>> tasks;
-    tasks.swap(connection->tasks_);
+    {
+        std::lock_guard guard(connection->taskMutex_);
+        tasks.swap(connection->tasks_);
+    }
     for (auto &task : tasks)
         task();
 }

@@ -6,9 +6,11 @@
 // the one pa_context on it. Every libpulse object (context, streams,
 // operations) is created, used and destroyed on the sound thread only, or
 // under the mainloop's lock. The program's own threads never wait for the
-// sound server: they hand work over with post(), which takes the mainloop's
-// lock just long enough to queue a task and returns; the task runs soon on the
-// sound thread, in posting order. Results come back through callbacks on the
+// sound server nor for the sound thread: they hand work over with post(),
+// which queues a task under a small lock of its own and wakes the sound
+// thread through an eventfd; the task runs soon on the sound thread, in
+// posting order. (The mainloop's own lock is taken from other threads only
+// by destructors, to tear their objects down.) Results come back through callbacks on the
 // sound thread, never to the caller.
 //
 // Connecting is asynchronous too. A client that needs the server calls
@@ -23,6 +25,8 @@
 
 #include <QString>
 
+#include <pulse/mainloop-api.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -32,9 +36,6 @@
 
 struct pa_context;
 struct pa_threaded_mainloop;
-struct pa_mainloop_api;
-struct pa_defer_event;
-struct pa_time_event;
 
 namespace morrowtone {
 
@@ -89,7 +90,7 @@ public:
 
 private:
     static void onContextState(pa_context *context, void *self);
-    static void onDefer(pa_mainloop_api *api, pa_defer_event *event, void *self);
+    static void onWake(pa_mainloop_api *api, pa_io_event *event, int fd, pa_io_event_flags_t flags, void *self);
     static void onRetry(pa_mainloop_api *api, pa_time_event *event, const struct timeval *tv, void *self);
     void dropContext();
     void contextStateChanged();
@@ -98,9 +99,11 @@ private:
     QByteArray server_;
     pa_threaded_mainloop *mainloop_ = nullptr;
     pa_mainloop_api *api_ = nullptr;
-    pa_defer_event *defer_ = nullptr;
+    int wakeFd_ = -1;
+    pa_io_event *wake_ = nullptr;
     pa_time_event *retry_ = nullptr;
     pa_context *context_ = nullptr;
+    std::mutex taskMutex_;
     std::vector<std::function<void()>> tasks_;
     std::vector<PulseClient *> clients_;
     std::atomic<bool> ready_{false};

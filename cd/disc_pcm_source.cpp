@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -54,7 +55,7 @@ struct DiscPcmSource::Shared {
 
 namespace {
 
-void readDisc(const std::shared_ptr<DiscPcmSource::Shared> &shared, const std::string &devicePath, int track)
+void readSectors(const std::shared_ptr<DiscPcmSource::Shared> &shared, const std::string &devicePath, int track)
 {
     auto finish = [&] {
         std::lock_guard lock(shared->mutex);
@@ -90,6 +91,18 @@ void readDisc(const std::shared_ptr<DiscPcmSource::Shared> &shared, const std::s
     finish();
 }
 
+void readDisc(const std::shared_ptr<DiscPcmSource::Shared> &shared, const std::string &devicePath, int track)
+{
+    try {
+        readSectors(shared, devicePath, track);
+    } catch (...) {
+        // Out of memory on the worker: end the sound rather than the program.
+        std::lock_guard lock(shared->mutex);
+        shared->finished = true;
+        shared->changed.notify_all();
+    }
+}
+
 } // namespace
 
 DiscPcmSource::DiscPcmSource(const QString &devicePath, int track)
@@ -97,7 +110,12 @@ DiscPcmSource::DiscPcmSource(const QString &devicePath, int track)
 {
     // Detached: the worker holds its own reference to the buffer, so a read
     // that stalls in the drive delays nobody but itself.
-    std::thread(readDisc, shared_, QFile::encodeName(devicePath).toStdString(), track).detach();
+    try {
+        std::thread(readDisc, shared_, QFile::encodeName(devicePath).toStdString(), track).detach();
+    } catch (const std::system_error &) {
+        // No thread to read with: the disc plays as an empty sound.
+        shared_->finished = true;
+    }
 }
 
 DiscPcmSource::~DiscPcmSource()

@@ -6,6 +6,11 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace morrowtone;
 
@@ -129,6 +134,30 @@ private slots:
         for (const QString &command : commands)
             answers.append(device.sendCommand(command));
         QCOMPARE(answers, codes);
+    }
+
+    // A drive that hangs when opened (here a pipe nobody writes) does not
+    // hold up the commands: they return while the worker waits.
+    void stalledDriveDoesNotBlock()
+    {
+        const QByteArray pipe = QFile::encodeName(dir_.filePath(QStringLiteral("stall.cue")));
+        const QByteArray other = QFile::encodeName(dir_.filePath(QStringLiteral("stall-link")));
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        QCOMPARE(link(pipe.constData(), other.constData()), 0);
+        PulseConnection connection(QStringLiteral("unix:/nonexistent/morrowtone/native"));
+        CdioAudioDevice device(connection, QFile::decodeName(pipe));
+        QCOMPARE(ControlCdAudio(device, 1, false), 0u);
+        QCOMPARE(ControlCdAudio(device, 2, false), 0u);
+        QCOMPARE(ControlCdAudio(device, 0, true), 0u);
+
+        // Let the waiting opens through, so the workers end.
+        QCOMPARE(unlink(pipe.constData()), 0);
+        for (int i = 0; i < 200; ++i) {
+            const int fd = ::open(other.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            QThread::msleep(5);
+        }
     }
 
     void controlCdAudioOnTheDevice()

@@ -4,7 +4,7 @@
 # monitor the tests record. Usage: pulse-server.sh start|stop DIR
 set -u
 cmd=${1:?start or stop}
-dir=${2:?folder}
+dir=$(realpath -m "${2:?folder}") # pulseaudio needs absolute paths
 case "$cmd" in
 start)
   "$0" stop "$dir"

@@ -5,8 +5,9 @@
 
 namespace morrowtone {
 
-VolumeFader::VolumeFader(Mixer &mixer, const ScheduleModel &model, QObject *parent)
-    : QObject(parent), model_(model), fade_(mixer)
+VolumeFader::VolumeFader(Mixer &mixer, const ScheduleModel &model, QObject *parent, double stepIntervalMs)
+    : QObject(parent), model_(model), stepIntervalMs_(stepIntervalMs > 0 ? stepIntervalMs : kStepIntervalMs),
+      fade_(mixer)
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -43,14 +44,14 @@ void VolumeFader::startTicking()
 void VolumeFader::scheduleNextStep()
 {
     ++stepsScheduled_;
-    const double dueMs = static_cast<double>(stepsScheduled_) * kStepIntervalMs;
+    const double dueMs = static_cast<double>(stepsScheduled_) * stepIntervalMs_;
     const double nowMs = static_cast<double>(grid_.nsecsElapsed()) / 1e6;
     if (dueMs < nowMs) {
         // Deliveries fell behind: skip the missed grid points rather than
         // bursting through them, as a coalescing window timer would.
-        stepsScheduled_ = static_cast<qint64>(std::floor(nowMs / kStepIntervalMs)) + 1;
+        stepsScheduled_ = static_cast<qint64>(std::floor(nowMs / stepIntervalMs_)) + 1;
     }
-    const double next = static_cast<double>(stepsScheduled_) * kStepIntervalMs;
+    const double next = static_cast<double>(stepsScheduled_) * stepIntervalMs_;
     timer_.start(std::max(0, static_cast<int>(std::ceil(next - nowMs))));
 }
 

@@ -17,7 +17,9 @@ class VolumeFader : public QObject {
 public:
     static constexpr double kStepIntervalMs = 15.625;
 
-    VolumeFader(Mixer &mixer, const ScheduleModel &model, QObject *parent = nullptr);
+    // stepIntervalMs: the pacing; only tests pass anything but the default.
+    VolumeFader(Mixer &mixer, const ScheduleModel &model, QObject *parent = nullptr,
+                double stepIntervalMs = kStepIntervalMs);
 
     // Called by a firing alarm with "Fade Volume" on: start again from 0.
     void startFade();
@@ -35,6 +37,7 @@ private:
     bool climbing() const;
 
     const ScheduleModel &model_;
+    const double stepIntervalMs_;
     VolumeFade fade_;
     QTimer timer_;
     QElapsedTimer grid_;

@@ -6,7 +6,9 @@
 #include "sound/volume_fade.h"
 #include "sound/volume_fader.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -28,6 +30,22 @@ std::vector<pa_volume_t> settledVolume(const char *sink, pa_volume_t expected)
         QTest::qWait(30);
     }
     return volumes;
+}
+
+// Runs a real event loop until the fader stops (QTRY's polling sleeps
+// between rounds, which would hold back a fast-paced fade).
+bool waitUntilStopped(const VolumeFader &fader, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!fader.isTicking())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return !fader.isTicking();
 }
 
 QString pactl(const QStringList &args)
@@ -105,8 +123,8 @@ void TestPulseMixer::groupedWritesEndAtTheLastValue()
     QCOMPARE(uint(volumes[0]), uint(PulseMixer::toPulseVolume(75 * 660)));
 }
 
-// The timed fade on the real server: it stops at its target, and a raised
-// alarm volume takes it further.
+// The timed fade on the real server, paced at 1 ms a step to keep the test
+// short: it stops at its target, and a raised alarm volume takes it further.
 void TestPulseMixer::fadeEndToEnd()
 {
     PulseConnection connection(QString::fromUtf8(kServer));
@@ -114,21 +132,24 @@ void TestPulseMixer::fadeEndToEnd()
     QVERIFY(pulse.open());
     RecordingMixer mixer(&pulse);
     ScheduleModel model;
-    model.options.alarmVolume = 2; // 132 steps, about 2 s
-    VolumeFader fader(mixer, model);
+    model.options.alarmVolume = 75;
+    VolumeFader fader(mixer, model, nullptr, 1.0);
 
     fader.startFade();
-    QTRY_VERIFY_WITH_TIMEOUT(!fader.isTicking(), 15000);
-    QVERIFY(isStepRun(mixer.values, 10, 2 * 660));
-    auto volumes = settledVolume("testsink", PulseMixer::toPulseVolume(2 * 660));
-    QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(2 * 660)));
+    QVERIFY(waitUntilStopped(fader, 30000));
+    QVERIFY(isStepRun(mixer.values, 10, 75 * 660));
+    auto volumes = settledVolume("testsink", PulseMixer::toPulseVolume(75 * 660));
+    QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(75 * 660)));
+    QTest::qWait(50);
+    QCOMPARE(mixer.values.size(), size_t(75 * 66));
 
-    model.options.alarmVolume = 3;
+    model.options.alarmVolume = 80;
     fader.alarmVolumeChanged();
-    QTRY_VERIFY_WITH_TIMEOUT(!fader.isTicking(), 15000);
-    QVERIFY(isStepRun(mixer.values, 10, 3 * 660));
-    volumes = settledVolume("testsink", PulseMixer::toPulseVolume(3 * 660));
-    QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(3 * 660)));
+    QVERIFY(fader.isTicking());
+    QVERIFY(waitUntilStopped(fader, 30000));
+    QVERIFY(isStepRun(mixer.values, 10, 80 * 660));
+    volumes = settledVolume("testsink", PulseMixer::toPulseVolume(80 * 660));
+    QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(80 * 660)));
 }
 
 // The default sink is looked up for each write: a new default output gets

@@ -1,3 +1,4 @@
+#include "recording_source.h"
 #include "cd/cls_cda.h"
 #include "cd/plain_track_file_source.h"
 
@@ -7,6 +8,7 @@
 #include <QTest>
 
 using namespace morrowtone;
+using morrowtone::test::RecordingSource;
 
 namespace {
 
@@ -28,26 +30,6 @@ QByteArray trackFile(int track, quint32 serial, int startMinute, int startSecond
     bytes[42] = char(lengthMinute);
     return bytes;
 }
-
-// Records every path the class asks about, over real files.
-class RecordingSource final : public TrackFileSource {
-public:
-    explicit RecordingSource(TrackFileSource &inner) : inner_(inner) {}
-    std::optional<qint64> fileLength(const QString &path) override
-    {
-        paths.append(path);
-        return inner_.fileLength(path);
-    }
-    std::optional<quint8> readByte(const QString &path, qint64 offset) override
-    {
-        paths.append(path);
-        return inner_.readByte(path, offset);
-    }
-    QStringList paths;
-
-private:
-    TrackFileSource &inner_;
-};
 
 } // namespace
 

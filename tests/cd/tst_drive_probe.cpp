@@ -1,3 +1,4 @@
+#include "recording_source.h"
 #include "disc_image.h"
 
 #include "cd/cdio_util.h"
@@ -11,26 +12,7 @@
 #include <QTest>
 
 using namespace morrowtone;
-
-namespace {
-
-// Records the paths asked for, over another source.
-class RecordingSource final : public TrackFileSource {
-public:
-    explicit RecordingSource(TrackFileSource &inner) : inner_(inner) {}
-    std::optional<qint64> fileLength(const QString &path) override
-    {
-        paths.append(path);
-        return inner_.fileLength(path);
-    }
-    std::optional<quint8> readByte(const QString &path, qint64 offset) override { return inner_.readByte(path, offset); }
-    QStringList paths;
-
-private:
-    TrackFileSource &inner_;
-};
-
-} // namespace
+using morrowtone::test::RecordingSource;
 
 class TestDriveProbe : public QObject {
     Q_OBJECT

@@ -10,6 +10,18 @@
 
 using namespace morrowtone;
 
+namespace {
+
+// A mixer that is there, so "Fade Volume" shows as on a machine with sound.
+class PresentMixer final : public Mixer {
+public:
+    bool open() override { return true; }
+    bool FindVolumeControl() override { return true; }
+    bool SetVolumeValue(std::uint32_t) override { return true; }
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -21,7 +33,7 @@ int main(int argc, char *argv[])
     test::FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(6, 59, 58)));
     SilentWavePlayer wave;
     NoCdAudioDevice cd;
-    NoMixer mixer;
+    PresentMixer mixer;
     SettingsStore settings(folder);
     test::RecordingFileOpener files;
     test::RecordingLinkOpener links;

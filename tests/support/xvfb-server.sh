@@ -11,8 +11,12 @@ start)
   mkdir -p "$dir"
   Xvfb ":$num" -screen 0 1024x768x24 -nolisten tcp -noreset </dev/null >"$dir/xvfb.log" 2>&1 &
   echo $! >"$dir/xvfb.pid"
+  pid=$(cat "$dir/xvfb.pid")
+  # Ready once the server answers; a socket left behind by an earlier server
+  # that was killed does not count.
   for _ in $(seq 1 100); do
-    if [ -e "/tmp/.X11-unix/X$num" ]; then exit 0; fi
+    kill -0 "$pid" 2>/dev/null || break
+    if DISPLAY=":$num" xdotool getdisplaygeometry >/dev/null 2>&1; then exit 0; fi
     sleep 0.1
   done
   echo "xvfb-server.sh: Xvfb did not start; its log:" >&2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing
-# Morrowtone need, when any of them is missing.
+# Installs the Debian 12 packages that building and running Morrowtone need,
+# when any of them is missing; with --tests, also what the tests need.
 set -euo pipefail
 
 packages=(
@@ -8,11 +8,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpulse-dev libsndfile1-dev
   libcdio-dev libcdio-paranoia-dev
-  # tests: a private sound server, a virtual X server with a small tray
-  pulseaudio pulseaudio-utils xvfb xauth trayer xdotool
   # the window's fonts: a face with the metrics its captions were laid out for
   fonts-dejavu-core fonts-liberation2
 )
+if [ "${1:-}" = "--tests" ]; then
+  # A private sound server, a virtual X server with a small tray. The
+  # program itself plays through whatever server the desktop runs
+  # (PulseAudio or PipeWire), so running it does not need these.
+  packages+=(pulseaudio pulseaudio-utils xvfb xauth trayer xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

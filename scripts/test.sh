@@ -3,7 +3,7 @@
 # their own sound server and X server and stop them afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 scripts/build.sh
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -103,12 +103,38 @@ struct PulsePlayback::State final : PulseClient {
     {
         if (!stream)
             return;
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
         pa_stream_set_write_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
+            // The server has not answered yet, and libpulse cannot
+            // disconnect such a stream: it would come up later and stay on
+            // the server, unfed, for as long as the connection lasts. Hand
+            // it to a callback that ends it once it is up; that callback
+            // owns this reference from now on.
+            pa_stream_set_state_callback(stream, &State::onAbandonedStreamState, nullptr);
+        } else {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
         stream = nullptr;
         draining = false;
+    }
+
+    // A dropped stream that was still being set up; uses nothing of State.
+    static void onAbandonedStreamState(pa_stream *s, void *)
+    {
+        switch (pa_stream_get_state(s)) {
+        case PA_STREAM_READY:
+            pa_stream_disconnect(s);
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            pa_stream_set_state_callback(s, nullptr, nullptr);
+            pa_stream_unref(s);
+            break;
+        default:
+            break;
+        }
     }
 
     void write(size_t bytes)

@@ -7,6 +7,7 @@
 #include "sound/pulse_playback.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QtTest>
 
 using namespace morrowtone;
@@ -15,6 +16,17 @@ namespace {
 constexpr int kRate = PulseRecorder::kRate;
 constexpr float kSilent = 0.002f;
 const morrowtone::PcmFormat kStereo44{44100, 2};
+
+// How many playback streams the test server holds; -1 when it cannot say.
+int serverStreamCount()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("-s"), QStringLiteral(MORROWTONE_TEST_PULSE_SERVER),
+                                          QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+        return -1;
+    return int(pactl.readAllStandardOutput().count('\n'));
+}
 } // namespace
 
 class TestPulsePlayback : public QObject {
@@ -23,6 +35,7 @@ private slots:
     void initTestCase() { QVERIFY(resetSinkVolume(MORROWTONE_TEST_PULSE_SERVER)); }
     void playsReplacesAndStops();
     void finiteSourceEndsByItself();
+    void stopBeforeServerAnswersLeavesNoStream();
     void noServerReturnsAtOnce();
 };
 
@@ -67,6 +80,26 @@ void TestPulsePlayback::finiteSourceEndsByItself()
     const double seconds = double(loud) / (0.87 * kRate);
     QVERIFY2(seconds > 0.25 && seconds < 0.35, qPrintable(QString::number(seconds)));
     QVERIFY(audio::peak(audio::slice(heard, 1.2, 1.5, kRate)) < kSilent);
+}
+
+// A sound replaced or stopped while its stream is still being set up on the
+// server leaves no stream behind there.
+void TestPulsePlayback::stopBeforeServerAnswersLeavesNoStream()
+{
+    QCOMPARE(serverStreamCount(), 0);
+    PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+    QVERIFY(connection.waitUntilConnected(std::chrono::milliseconds(2000)));
+    PulsePlayback playback(connection);
+    for (int i = 0; i < 3; ++i) {
+        // Queued together: the stop runs right after the stream is asked for.
+        playback.play(std::make_unique<ToneSource>(500, kStereo44));
+        playback.stop();
+    }
+    playback.play(std::make_unique<ToneSource>(500, kStereo44));
+    playback.play(std::make_unique<ToneSource>(700, kStereo44));
+    QTRY_COMPARE(serverStreamCount(), 1);
+    playback.stop();
+    QTRY_COMPARE(serverStreamCount(), 0);
 }
 
 // Without a server every call returns at once and nothing breaks.

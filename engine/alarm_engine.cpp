@@ -27,6 +27,10 @@ AlarmEngine::AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmAc
     : model_(model), clock_(clock), actions_(actions), locale_(std::move(locale)),
       timeFormat_(longTimeFormat(locale_))
 {
+    // The seconds from here to the first tick count too: the window is
+    // still starting up (mixer, settings, CD probe) when the engine is made.
+    if (const QDateTime now = clock_.now(); now.isValid())
+        lastExamined_ = now.toSecsSinceEpoch() - 1;
 }
 
 bool AlarmEngine::focusesHiddenButton(int dayIndex, int slot)

@@ -19,6 +19,7 @@ namespace morrowtone {
 // machine are caught up to kCatchUpSeconds back; older ones are dropped, so an
 // alarm hours stale never rings on wake-up. When the clock goes back, the
 // examination restarts from the current second.
+// The first tick examines every second since the engine was made.
 class AlarmEngine {
 public:
     static constexpr std::int64_t kCatchUpSeconds = 5 * 60;

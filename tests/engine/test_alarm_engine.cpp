@@ -200,6 +200,22 @@ private slots:
         QCOMPARE(rig.firings(), firings);
     }
 
+    // The window builds the engine, then spends a while starting up (the
+    // mixer, the CD probe) before the first tick: an alarm due meanwhile
+    // still rings.
+    void alarmDueBeforeTheFirstTickRings()
+    {
+        ScheduleModel model;
+        FakeClock clock(QDateTime(kMonday, QTime(6, 59, 58, 400)));
+        RecordingActions actions;
+        AlarmEngine engine(model, clock, actions, kUs);
+        model.week[0].firstAlarmTime = QTime(7, 0, 0);
+        model.week[0].firstAlarmOn = kChecked;
+        clock.set(kMonday, QTime(7, 0, 3, 3));
+        engine.tick();
+        QCOMPARE(actions.count("restoreWindow"), 1);
+    }
+
     void catchUpCrossesMidnightIntoTheNewDay()
     {
         Rig rig;

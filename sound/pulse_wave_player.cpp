@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace morrowtone {
@@ -77,17 +78,24 @@ void PulseWavePlayer::start(const QString &path, bool loop)
         serial = ++shared_->serial;
         playback_.stop();
     }
-    std::thread([shared = shared_, path, loop, serial] {
-        std::unique_ptr<PcmSource> source;
-        if (auto file = WaveFileSource::open(path, loop))
-            source = loop ? std::unique_ptr<PcmSource>(std::make_unique<AlarmLoopSource>(std::move(file)))
-                          : std::unique_ptr<PcmSource>(std::move(file));
-        else if (loop)
-            source = std::make_unique<AlarmBeepSource>();
-        std::lock_guard guard(shared->mutex);
-        if (shared->playback && shared->serial == serial && source)
-            shared->playback->play(std::move(source));
-    }).detach();
+    try {
+        std::thread([shared = shared_, path, loop, serial] {
+            std::unique_ptr<PcmSource> source;
+            if (auto file = WaveFileSource::open(path, loop))
+                source = loop ? std::unique_ptr<PcmSource>(std::make_unique<AlarmLoopSource>(std::move(file)))
+                              : std::unique_ptr<PcmSource>(std::move(file));
+            else if (loop)
+                source = std::make_unique<AlarmBeepSource>();
+            std::lock_guard guard(shared->mutex);
+            if (shared->playback && shared->serial == serial && source)
+                shared->playback->play(std::move(source));
+        }).detach();
+    } catch (const std::system_error &) {
+        // No thread to open the file on: a loop rings with the built-in
+        // sound rather than not at all (a stop has already stopped).
+        if (loop)
+            playback_.play(std::make_unique<AlarmBeepSource>());
+    }
 }
 
 } // namespace morrowtone

@@ -20,7 +20,8 @@ class PulseConnection;
 //
 // A looping wave that cannot be played (missing, unreadable, not sound,
 // empty path) or that stops being readable is replaced by the built-in
-// alarm sound, so an alarm never stays silent. A missing blank.wav still
+// alarm sound, so an alarm never stays silent; so is a loop for which no
+// worker thread can be started. A missing blank.wav still
 // ends the loop: the stop plays nothing in its place.
 class PulseWavePlayer final : public WavePlayer {
 public:

@@ -14,6 +14,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pthread.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <thread>
+
 using namespace morrowtone;
 
 namespace {
@@ -57,6 +63,49 @@ bool runServerScript(const char *command)
                              {QString::fromLatin1(command), dir})
         == 0;
 }
+// While it lives, the process cannot start a thread: new threads ask for a
+// stack larger than any an ended thread left behind for reuse, and the
+// address space is capped just above what the process already uses.
+class ThreadStartsRefused {
+public:
+    ThreadStartsRefused()
+    {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        if (pages <= 0 || getrlimit(RLIMIT_AS, &savedLimit_) != 0 || pthread_getattr_default_np(&savedAttr_) != 0)
+            return;
+        pthread_attr_t large = savedAttr_;
+        pthread_attr_setstacksize(&large, std::size_t(1) << 30);
+        attrSet_ = pthread_setattr_default_np(&large) == 0;
+        rlimit capped = savedLimit_;
+        capped.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (1 << 20);
+        limitSet_ = attrSet_ && setrlimit(RLIMIT_AS, &capped) == 0;
+    }
+    ~ThreadStartsRefused()
+    {
+        if (limitSet_)
+            setrlimit(RLIMIT_AS, &savedLimit_);
+        if (attrSet_)
+            pthread_setattr_default_np(&savedAttr_);
+    }
+    bool refusing() const
+    {
+        if (!limitSet_)
+            return false;
+        try {
+            std::thread([] {}).join();
+            return false;
+        } catch (const std::system_error &) {
+            return true;
+        }
+    }
+
+private:
+    rlimit savedLimit_{};
+    pthread_attr_t savedAttr_{};
+    bool attrSet_ = false;
+    bool limitSet_ = false;
+};
 } // namespace
 
 class TestPulseWavePlayer : public QObject {
@@ -72,6 +121,7 @@ private slots:
     void playsEveryFormat_data();
     void playsEveryFormat();
     void nextAlarmPlaysAfterServerRestart();
+    void noThreadForTheFileStillRings();
 
 private:
     QTemporaryDir dir_;
@@ -262,6 +312,24 @@ void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
     QVERIFY2(isTone(heard, 1200), describeTone(heard));
     player.StopWaveSound();
     QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+}
+
+// When the system refuses the thread that would open the file, the alarm
+// rings with the built-in sound instead of ending the program.
+void TestPulseWavePlayer::noThreadForTheFileStillRings()
+{
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, programFolder_);
+    {
+        ThreadStartsRefused refused;
+        if (!refused.refusing())
+            QSKIP("cannot keep this process from starting threads");
+        player.PlayWaveLoop(tone500_);
+    }
+    QVERIFY(isBuiltInSound(steadyPart(recorder, 1.6)));
+    player.StopWaveSound();
 }
 
 QTEST_GUILESS_MAIN(TestPulseWavePlayer)

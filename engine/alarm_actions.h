@@ -16,6 +16,8 @@ public:
     // Sound (stop the CD, stop the wave, loop a wave, play a CD track).
     virtual void stopCd() = 0;
     virtual void stopWave() = 0;
+    // An empty path, or a file that cannot be played, loops the built-in
+    // alarm sound.
     virtual void playWaveLoop(const QString &path) = 0;
     virtual void playCdTrack(std::int16_t track) = 0;
     // Opens a file with the desktop (or starts it, if it is a program).

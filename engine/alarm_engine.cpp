@@ -85,9 +85,14 @@ void AlarmEngine::fire(int dayIndex, int slot)
     actions_.stopWave();
     if (isOn(day.playWave))
         actions_.playWaveLoop(day.waveFile);
-    if (isOn(day.playCd) && model_.cdAvailable) {
-        if (const auto track = convertCdTrack(day.cdTrack))
+    if (isOn(day.playCd)) {
+        const auto track = model_.cdAvailable ? convertCdTrack(day.cdTrack) : std::nullopt;
+        if (track)
             actions_.playCdTrack(*track);
+        else if (!isOn(day.playWave))
+            // The CD cannot play (no disc at start-up, a track text that is
+            // no number): ring with the built-in sound rather than silently.
+            actions_.playWaveLoop(QString());
     }
     if (isOn(day.runFile))
         actions_.openFile(day.runFilePath);

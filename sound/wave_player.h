@@ -10,6 +10,8 @@ class WavePlayer {
 public:
     virtual ~WavePlayer() = default;
     // Plays the file from its start in an endless loop, until the next call.
+    // An empty path, or a file that cannot be played, loops the built-in
+    // alarm sound instead.
     virtual void PlayWaveLoop(const QString &path) = 0;
     // Ends any wave sound by playing the silent blank.wav once in its place.
     virtual void StopWaveSound() = 0;

@@ -253,37 +253,46 @@ private slots:
         QCOMPARE(rig.firings(), 1);
     }
 
+    // A CD step that cannot play rings with the built-in sound (an empty
+    // wave path) unless the day's own wave already plays.
     void cdStep_data()
     {
         QTest::addColumn<bool>("cdAvailable");
         QTest::addColumn<QString>("cdTrack");
-        QTest::addColumn<QString>("played");
-        QTest::newRow("available") << true << "2" << "playCdTrack 2";
-        QTest::newRow("rounded half to even") << true << "2.5" << "playCdTrack 2";
-        QTest::newRow("no disc at start-up") << false << "2" << "";
-        QTest::newRow("empty track") << true << "" << "";
-        QTest::newRow("letters") << true << "two" << "";
-        QTest::newRow("out of range") << true << "40000" << "";
+        QTest::addColumn<bool>("playWave");
+        QTest::addColumn<QStringList>("soundSteps");
+        const QStringList builtIn{"playWaveLoop "};
+        const QStringList wave{"playWaveLoop /w.wav"};
+        QTest::newRow("available") << true << "2" << false << QStringList{"playCdTrack 2"};
+        QTest::newRow("rounded half to even") << true << "2.5" << false << QStringList{"playCdTrack 2"};
+        QTest::newRow("with a wave too") << true << "2" << true << (wave + QStringList{"playCdTrack 2"});
+        QTest::newRow("no disc at start-up") << false << "2" << false << builtIn;
+        QTest::newRow("empty track") << true << "" << false << builtIn;
+        QTest::newRow("letters") << true << "two" << false << builtIn;
+        QTest::newRow("out of range") << true << "40000" << false << builtIn;
+        QTest::newRow("no disc, the wave plays") << false << "2" << true << wave;
+        QTest::newRow("bad track, the wave plays") << true << "x" << true << wave;
     }
     void cdStep()
     {
         QFETCH(bool, cdAvailable);
         QFETCH(QString, cdTrack);
-        QFETCH(QString, played);
+        QFETCH(bool, playWave);
+        QFETCH(QStringList, soundSteps);
         Rig rig;
         rig.arm(6, 1, QTime(10, 0, 0));
         DaySchedule &sunday = rig.model.week[6];
         sunday.playCd = kChecked;
         sunday.cdTrack = cdTrack;
+        sunday.playWave = playWave ? kChecked : kUnchecked;
+        sunday.waveFile = "/w.wav";
         sunday.runFile = kChecked;
         sunday.runFilePath = "/x";
         rig.model.cdAvailable = cdAvailable;
         rig.tickAt(dateOfDay(6), QTime(10, 0, 0));
 
-        QStringList expected = {"stopCd", "stopWave"};
-        if (!played.isEmpty())
-            expected << played;
-        expected << "openFile /x" << kWindowSteps << "startBlink";
+        const QStringList expected = QStringList{"stopCd", "stopWave"} + soundSteps
+            + QStringList{"openFile /x"} + kWindowSteps + QStringList{"startBlink"};
         QCOMPARE(rig.actions.log, expected);
         QCOMPARE(sunday.playCd, kChecked); // kept for saving
     }

@@ -31,6 +31,7 @@ struct DiscPcmSource::Shared {
     qint64 frontFrame = 0; // frames of sectors.front() already taken
     bool finished = false; // the worker has put in all it will
     bool cancelled = false;
+    bool heardAudio = false; // at least one sector was read from the disc
 
     // Takes up to `frames` buffered frames; the lock is held.
     qint64 take(qint16 *out, qint64 frames)
@@ -76,8 +77,10 @@ void readSectors(const std::shared_ptr<DiscPcmSource::Shared> &shared, const std
                 return;
         }
         std::vector<qint16> samples(kSectorPcmFrames * 2, 0);
+        bool good = false;
         if (reader->readNext(samples.data())) {
             failedInARow = 0;
+            good = true;
         } else if (++failedInARow >= kMaxFailedSectors) {
             break;
         } else {
@@ -85,6 +88,7 @@ void readSectors(const std::shared_ptr<DiscPcmSource::Shared> &shared, const std
             reader->seek(sector + 1);
         }
         std::lock_guard lock(shared->mutex);
+        shared->heardAudio = shared->heardAudio || good;
         shared->sectors.push_back(std::move(samples));
         shared->changed.notify_all();
     }
@@ -135,6 +139,11 @@ qint64 DiscPcmSource::read(qint16 *out, qint64 frames)
 {
     std::lock_guard lock(shared_->mutex);
     const qint64 taken = shared_->take(out, frames);
+    if (taken == 0 && shared_->finished && !shared_->heardAudio && frames > 0) {
+        // Nothing could be read from the disc at all (no disc, a data disc,
+        // an unreadable one): ring with the built-in sound, not silently.
+        return fallback_.read(out, frames);
+    }
     if (taken > 0 || shared_->finished || frames <= 0)
         return taken;
     std::fill(out, out + frames * 2, qint16(0));

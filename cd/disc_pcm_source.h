@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound/alarm_beep_source.h"
 #include "sound/pcm_source.h"
 
 #include <QString>
@@ -22,15 +23,18 @@ public:
 
     PcmFormat format() const override;
     // Buffered frames, or silence for the whole request while nothing is
-    // buffered yet; 0 once everything has been read out.
+    // buffered yet; 0 once everything has been read out. When no sector at
+    // all could be read, the built-in alarm sound plays, endlessly.
     qint64 read(qint16 *out, qint64 frames) override;
-    // Like read(), but waits for the worker instead of writing silence.
+    // The disc's own audio, like read() but waiting for the worker instead
+    // of writing silence, and with no built-in sound: 0 at the end.
     qint64 readWaiting(qint16 *out, qint64 frames);
 
     struct Shared;
 
 private:
     std::shared_ptr<Shared> shared_;
+    AlarmBeepSource fallback_{PcmFormat{44100, 2}};
 };
 
 } // namespace morrowtone

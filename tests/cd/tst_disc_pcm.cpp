@@ -124,12 +124,15 @@ private slots:
         const QByteArray played = drain(source);
         QCOMPARE(played.size(), qsizetype(endSector - firstSector) * kSectorBytes);
         QVERIFY(played == bin.mid(firstSector * kSectorBytes, (endSector - firstSector) * kSectorBytes));
+        // After the disc's audio the sound ends; with nothing to play at all
+        // the built-in alarm sound goes on instead.
         qint16 frame[2];
-        QCOMPARE(source.read(frame, 1), 0);
+        QCOMPARE(source.read(frame, 1), endSector == firstSector ? 1 : 0);
     }
 
     // A device whose open hangs (a pipe nobody writes yet) leaves read()
-    // writing silence at once; once the device answers, the source ends.
+    // writing silence at once; once the device answers with no disc, the
+    // built-in alarm sound follows.
     void stalledDeviceGivesSilence()
     {
         const QByteArray pipe = QFile::encodeName(dir_.filePath(QStringLiteral("stall.cue")));
@@ -142,14 +145,44 @@ private slots:
         QVERIFY(std::all_of(samples.begin(), samples.end(), [](qint16 s) { return s == 0; }));
 
         // Take the name away, then let a waiting open through with an empty
-        // file: the device holds no disc.
+        // file: the device holds no disc, and the built-in alarm sound takes
+        // over from the silence.
         QCOMPARE(unlink(pipe.constData()), 0);
-        while (source.read(samples.data(), 512) != 0) {
+        bool ringing = false;
+        for (int i = 0; i < 2000 && !ringing; ++i) {
             const int fd = ::open(other.constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
-            QThread::msleep(5);
+            QCOMPARE(source.read(samples.data(), 512), 512);
+            ringing = std::any_of(samples.begin(), samples.end(), [](qint16 s) { return s != 0; });
+            if (!ringing)
+                QThread::msleep(5);
         }
+        QVERIFY(ringing);
+    }
+
+    // A disc with nothing to play rings with the built-in alarm sound, for
+    // as long as the stream asks: an alarm never goes silent.
+    void nothingToPlayRingsTheBuiltInSound_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("no such device") << dir_.filePath(QStringLiteral("none.cue"));
+        QTest::newRow("data disc") << data_.cuePath;
+        QTest::newRow("no device at all") << QString();
+    }
+    void nothingToPlayRingsTheBuiltInSound()
+    {
+        QFETCH(QString, device);
+        DiscPcmSource source(device, 1);
+        std::vector<qint16> samples(44100 * 2);
+        // Let the worker find out there is nothing to read.
+        QTRY_VERIFY_WITH_TIMEOUT(source.readWaiting(samples.data(), 1) == 0, 5000);
+        qint64 loud = 0;
+        for (int second = 0; second < 3; ++second) {
+            QCOMPARE(source.read(samples.data(), 44100), 44100);
+            loud += std::count_if(samples.begin(), samples.end(), [](qint16 s) { return std::abs(s) > 1000; });
+        }
+        QVERIFY(loud > 3 * 1000);
     }
 
     // Sources opened at the same time each read their own range.

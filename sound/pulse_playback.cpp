@@ -13,10 +13,10 @@
 namespace morrowtone {
 
 namespace {
-// How far ahead of the speaker the stream is kept filled: short enough that
-// a new sound starts and an old one ends quickly, long enough to ride out a
-// busy machine.
-constexpr pa_usec_t kTargetLatencyUsec = 100 * 1000;
+// How far ahead of the speaker the stream is kept filled: long enough to
+// ride out a busy machine without a gap. A stop disconnects the stream, so
+// it does not wait for what is buffered.
+constexpr pa_usec_t kTargetLatencyUsec = 250 * 1000;
 constexpr qint64 kChunkFrames = 4096;
 } // namespace
 

@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 scripts/build.sh
 cd build
-# Tests that play through a real sound server get a second try when a busy
-# machine disturbs one; both tries show in the output.
+# A failed test gets a second try, since a busy machine can disturb the real
+# sound and X servers the tests use; both tries show in the output.
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300 --repeat until-pass:2

@@ -52,7 +52,7 @@ void AlarmEngine::tick()
     const QDateTime now = clock_.now();
     const std::int64_t nowSecond = now.toSecsSinceEpoch();
 
-    const QString clockText = QStringLiteral("Current Time: ") + locale_.toString(now.time(), timeFormat_);
+    const QString clockText = clockLine(locale_.toString(now.time(), timeFormat_));
     for (int d = 0; d < kDaysPerWeek; ++d)
         actions_.showClockText(d, clockText);
 

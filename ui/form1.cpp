@@ -206,7 +206,7 @@ void Form1::watchTermination(SignalWatcher &watcher)
 
 QString Form1::clockText() const
 {
-    return QStringLiteral("Current Time: ") + formatLongTime(services_.clock.now().time(), locale_);
+    return clockLine(formatLongTime(services_.clock.now().time(), locale_));
 }
 
 void Form1::load()

@@ -190,7 +190,7 @@ void Form1::buildDayTab(int d)
     TimeBox2[i] = named(new TimeBox(QTime(7, 15, 0), locale_, wake), "TimeBox2", d);
     TimeBox2[i]->setGeometry(tw.rect(2040, 720, 1425, 315));
 
-    Label8[i] = named(new QLabel(QStringLiteral("Current Time: ") + formatLongTime(QTime(0, 0), locale_), wake),
+    Label8[i] = named(new QLabel(clockLine(formatLongTime(QTime(0, 0), locale_)), wake),
                       "Label8", d);
     Label8[i]->setGeometry(tw.rect(120, 1150, 3375, 255));
     Label8[i]->setFont(heavyFont(9.75));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cd/cdio_audio_device.h"
 #include "cd/cdio_util.h"
 #include "cd/cdrom_track_file_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cdio_audio_device.h"
 
 #include "disc_pcm_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plain_track_file_source.h"
 
 #include "drive_letters.h"

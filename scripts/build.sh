@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Morrowtone into build/ (the program: build/bin/morrowtone).
 # Arguments, if any, name the targets to build (default: everything).
 set -euo pipefail

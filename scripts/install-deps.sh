@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building and running Morrowtone need,
 # when any of them is missing; with --tests, also what the tests need.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates docs/screenshot.png: the window as it opens, rendered with
 # Qt's offscreen platform under an English (United States) locale.
 set -euo pipefail

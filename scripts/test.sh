@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test. The tests start
 # their own sound server and X server and stop them afterwards.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_layout.h"
 
 namespace morrowtone::settings_layout {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulse_wave_player.h"
 
 #include "alarm_beep_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the window's controls, at the design's positions and sizes.
 
 #include "form1.h"

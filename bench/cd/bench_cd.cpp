@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the drive probe as start-up runs it (a fresh track-file source each
 // time, so every device is read once) and the reading of disc audio.
 #include "disc_image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one alarm tick that matches nothing: seven clock labels and the
 // fourteen slot tests for the one new second. Run: build/bin/bench_tick
 #include "engine/alarm_engine.h"

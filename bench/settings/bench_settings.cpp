@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the settings file: one LoadSettings + SaveSettings round trip (the
 // save syncs to disk), and each half alone.
 //

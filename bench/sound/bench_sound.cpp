@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound benchmark, run on demand against a PulseAudio server with a null sink
 // named "testsink" (the test server is one):
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording_source.h"
 #include "cd/cls_cda.h"
 #include "cd/plain_track_file_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm tick (matching, firing order, catch-up) and the dismissal.
 #include "fake_clock.h"
 #include "recording_actions.h"

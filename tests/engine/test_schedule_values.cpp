@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Weekday numbering, track-number conversion and time texts.
 #include "engine/cd_track.h"
 #include "engine/day_index.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settings.txt on disk: what counts as an existing file, and that a save
 // which fails leaves the old file exactly as it was.
 

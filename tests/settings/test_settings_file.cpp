@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of settings.txt: the default file, a saved file, and that what is
 // saved reads back under the same locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How LoadSettings treats each line: unreadable lines clear their field,
 // lines that do not convert or that the field refuses keep it, and no input
 // upsets the reader or the lines around the bad one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulse_recorder.h"
 #include "sink_volume.h"
 #include "signal_analysis.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts or stops a private PulseAudio server for the tests: its own runtime
 # folder, a unix socket at DIR/native, and a null sink "testsink" whose
 # monitor the tests record. Usage: pulse-server.sh start|stop DIR

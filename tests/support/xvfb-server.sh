@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts or stops a private X server (Xvfb) for the tests that need a real
 # one. Usage: xvfb-server.sh start|stop DIR DISPLAYNUMBER
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window as it opens on a fresh start and saves it as a PNG:
 //   ui_screenshot OUTPUT.png [SETTINGS_FOLDER]
 #include "inert_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A firing alarm on the window: restore, blink, and the keys and hidden
 // button that silence it.
 #include "window_rig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every edit in a control is in the schedule model at once, and the
 // controls show the model after a refresh.
 #include "window_rig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's make-up: names, size, captions that fit, initial contents,
 // the hidden button and the volume slider.
 #include "window_rig.h"

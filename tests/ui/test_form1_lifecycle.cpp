@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shutdown: their order, today's tab, the CD probe, AutoSave,
 // and every way the program ends.
 #include "window_rig.h"

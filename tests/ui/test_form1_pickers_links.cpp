@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "... " buttons and the link labels, wired to the pickers and the
 // link opener.
 #include "window_rig.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon's side of the window, on a platform without a system tray:
 // minimising hides the window all the same, and only the icon's own
 // activations act.

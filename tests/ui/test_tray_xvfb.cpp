@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon on a real X server with a real system tray (trayer, an
 // XEmbed tray): minimise to the tray, restore with a real click on the
 // icon, and leave through the icon's menu.

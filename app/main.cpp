@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+#include "app/program_files.h"
 #include "cd/cdio_audio_device.h"
 #include "cd/cdio_util.h"
 #include "cd/cdrom_track_file_source.h"
@@ -13,21 +15,96 @@
 #include "ui/file_picker.h"
 #include "ui/form1.h"
 #include "ui/links.h"
+#include "ui/private_folder.h"
 #include "ui/signal_watcher.h"
+#include "ui/single_instance.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSessionManager>
+#include <QStandardPaths>
+
+#include <cstdio>
 
 using namespace morrowtone;
 
+namespace {
+
+void printTo(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void warn(const QString &text) { printTo(stderr, QStringLiteral("morrowtone: %1\n").arg(text)); }
+
+// Where the settings and blank.wav are, from where the executable lies.
+ProgramFiles findProgramFiles(const CommandLine &commandLine)
+{
+    const QDir executableFolder(QCoreApplication::applicationDirPath());
+    ProgramFileFacts facts;
+    facts.executableFolder = executableFolder.path();
+    facts.blankBesideExecutable = QFileInfo(executableFolder.filePath(QStringLiteral("blank.wav"))).isFile();
+    facts.blankInstalled =
+        QFileInfo(executableFolder.filePath(QStringLiteral("../share/morrowtone/blank.wav"))).isFile();
+    facts.configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    facts.workingFolder = QDir::currentPath();
+    facts.settingsOption = commandLine.settingsFile;
+    return locateProgramFiles(facts);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The command line is read before anything needs a display or a sound
+    // server, so --help and --version work anywhere.
+    CommandLine commandLine;
+    {
+        QCoreApplication reader(argc, argv);
+        commandLine = parseCommandLine(QCoreApplication::arguments());
+    }
+    if (commandLine.action != CommandLine::Action::Run) {
+        printTo(commandLine.action == CommandLine::Action::Fail ? stderr : stdout, commandLine.output);
+        return commandLine.exitCode();
+    }
+
+    QCoreApplication::setApplicationName(QStringLiteral(MORROWTONE_WM_CLASS));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MORROWTONE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORROWTONE_APP_ID));
     QApplication app(argc, argv);
-    // Settings and blank.wav live beside the executable.
-    const QString programFolder = QCoreApplication::applicationDirPath();
+
+    const ProgramFiles files = findProgramFiles(commandLine);
+    if (!files.privateFolder.isEmpty()) {
+        const QString error = createPrivateFolder(files.privateFolder);
+        if (!error.isEmpty())
+            warn(error);
+    }
+
+    // One running copy per settings file: a later start shows the running
+    // copy's window and ends (one started --hidden, as at login, just ends).
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), files.settingsFile);
+    switch (instance.claim(!commandLine.hidden)) {
+    case SingleInstance::Claim::First:
+        if (!instance.errorString().isEmpty())
+            warn(instance.errorString());
+        break;
+    case SingleInstance::Claim::HandedOver:
+    case SingleInstance::Claim::Running:
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        warn(QStringLiteral("already running for %1, but %2").arg(files.settingsFile, instance.errorString()));
+        return 1;
+    case SingleInstance::Claim::Unavailable:
+        warn(instance.errorString());
+        break;
+    }
 
     SystemClock clock;
     PulseConnection soundServer{QString()};
-    PulseWavePlayer wavePlayer(soundServer, programFolder);
+    PulseWavePlayer wavePlayer(soundServer, files.dataFolder);
     PulseMixer mixer(soundServer);
 
     const QStringList cdDrives = cdDevices();
@@ -35,7 +112,7 @@ int main(int argc, char *argv[])
     ClsCDA cda(trackFiles);
     CdioAudioDevice cdAudio(soundServer, cdDrives.value(0));
 
-    SettingsStore settings(programFolder);
+    SettingsStore settings(files.settingsFile);
     DesktopFileOpener fileOpener;
     DesktopLinkOpener linkOpener;
     DialogFilePicker filePicker;
@@ -45,8 +122,19 @@ int main(int argc, char *argv[])
                          fileOpener, linkOpener, filePicker});
     SignalWatcher signalWatcher;
     window.watchTermination(signalWatcher);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);
+    // From the first step of the way out, later starts wait for this copy
+    // to end rather than hand over to it.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);
+    // The autostart entry starts the program at login; the session must not
+    // start a second copy of its own.
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, &app,
+                     [](QSessionManager &manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 
     window.load();
-    window.show();
+    if (commandLine.hidden)
+        window.showMinimized();
+    else
+        window.show();
     return app.exec();
 }

@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, exists);
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         const QString other = dir.filePath("other");
         if (kind == "file")
             QVERIFY(writeAll(store.path(), expectedDefaultFile()));
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, how);
         QTemporaryDir dir;
         const QString folder = how == "no folder" ? dir.filePath("gone") : dir.path();
-        const SettingsStore store(folder, kUsEnglish);
+        const SettingsStore store(QDir(folder).filePath("settings.txt"), kUsEnglish);
         if (how == "folder")
             QVERIFY(QDir(dir.path()).mkpath("settings.txt/inside"));
         else if (how == "full")
@@ -136,7 +136,7 @@ private slots:
     void failedDefaultsLeaveNothing()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         {
             FileSizeLimit limit(100);
             store.WriteDefaultSettings();
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!store.settingsFileExists());
         QCOMPARE(entries(dir.path()), QStringList{});
 
-        const SettingsStore nowhere(dir.filePath("gone"), kUsEnglish);
+        const SettingsStore nowhere(dir.filePath("gone/settings.txt"), kUsEnglish);
         nowhere.WriteDefaultSettings();
         QCOMPARE(entries(dir.path()), QStringList{});
     }
@@ -154,7 +154,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("real"));
         const QString target = dir.filePath("real/settings.txt");
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         QVERIFY(writeAll(target, QByteArray(5000, 'z')));
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
         QVERIFY(QFile::link(target, store.path()));

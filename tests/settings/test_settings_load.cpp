@@ -79,7 +79,7 @@ QStringList expected(int readable, const LineValues &overrides)
 QStringList loadFile(const QByteArray *contents, const QLocale &locale)
 {
     QTemporaryDir dir;
-    const SettingsStore store(dir.path(), locale);
+    const SettingsStore store(dir.filePath("settings.txt"), locale);
     if (contents)
         writeAll(store.path(), *contents);
     ScheduleModel m = before();
@@ -181,7 +181,7 @@ private slots:
     {
         // A fifo must not block the reader; a folder cannot be read.
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         for (const bool fifo : {true, false}) {
             QVERIFY(fifo ? ::mkfifo(QFile::encodeName(store.path()).constData(), 0600) == 0
                          : QDir(dir.path()).mkdir("settings.txt"));
@@ -240,7 +240,7 @@ private slots:
                 c = r == 0 ? '\n' : r == 1 ? '\r' : r == 2 ? '0' : static_cast<char>(random.bounded(256u));
             }
             QTemporaryDir dir;
-            const SettingsStore store(dir.path(), kUsEnglish);
+            const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
             QVERIFY(writeAll(store.path(), junk));
             ScheduleModel m = before();
             store.LoadSettings(m);

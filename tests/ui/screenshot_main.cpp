@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     SilentWavePlayer wave;
     NoCdAudioDevice cd;
     PresentMixer mixer;
-    SettingsStore settings(folder);
+    SettingsStore settings(QDir(folder).filePath("settings.txt"));
     test::RecordingFileOpener files;
     test::RecordingLinkOpener links;
     test::FakeFilePicker picker;

@@ -99,7 +99,7 @@ struct WindowRig {
     LoggingCdDevice cd{log};
     LoggingMixer mixer{log};
     QTemporaryDir dir;
-    SettingsStore settings{dir.path(), QLocale()};
+    SettingsStore settings{dir.filePath("settings.txt"), QLocale()};
     RecordingFileOpener files;
     RecordingLinkOpener links;
     FakeFilePicker picker;

@@ -102,6 +102,7 @@ Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *pare
     connectHandlers();
 
     tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setObjectName(QStringLiteral("trayIcon"));
     tray_->setToolTip(QStringLiteral("Morrowtone"));
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (const auto code = trayNotificationCode(reason))
@@ -304,6 +305,11 @@ void Form1::focusHiddenButton()
         Command2->setFocus(Qt::OtherFocusReason);
 }
 
+void Form1::restoreWindow()
+{
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
 void Form1::setForeground()
 {
     raise();
@@ -317,6 +323,15 @@ void Form1::startBlink()
 }
 
 void Form1::stopBlink() { Timer3->stop(); }
+
+void Form1::hidePrompt() { Label1->hide(); }
+
+void Form1::showClockText(int dayIndex, const QString &text)
+{
+    Label8.at(static_cast<std::size_t>(dayIndex))->setText(text);
+}
+
+void Form1::removeTrayIcon() { tray_->hide(); }
 
 void Form1::trayMessage(int code)
 {

@@ -71,19 +71,28 @@ public:
     // Tray: what an icon notification code does, and the restore.
     void trayMessage(int code);
     void restoreFromTray();
-    QSystemTrayIcon *trayIcon() const { return tray_; }
 
-    // Window steps of a firing alarm.
+    // Window steps of a firing alarm and of its dismissal.
     void focusHiddenButton();
+    void restoreWindow();
     void setForeground();
+    void removeTrayIcon();
     void startBlink();
     void stopBlink();
+    void hidePrompt();
+    void showClockText(int dayIndex, const QString &text);
 
     const AlarmEngine &engine() const { return *engine_; }
-    AlarmEngine &engine() { return *engine_; }
     const VolumeFader &fader() const { return *Timer2; }
 
-    // The controls, named and indexed as the window's design names them.
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The controls, named and indexed as the window's design names them;
+    // each carries its name (per-day ones with "_<dayIndex>") as its object
+    // name.
     QTabWidget *Tab1 = nullptr;
     QGroupBox *Frame1 = nullptr;
     PerDay<QGroupBox *> Frame2{};
@@ -111,11 +120,6 @@ public:
     QAction *mRestore = nullptr;
     QAction *mExit = nullptr;
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void buildControls();
     void buildDayTab(int dayIndex);
     void buildOptions();

@@ -7,8 +7,6 @@
 #include "sound/volume_fader.h"
 #include "sound/wave_player.h"
 
-#include <QLabel>
-
 namespace morrowtone {
 
 void WindowAlarmActions::stopCd() { ControlCdAudio(cd_, 0, true); }
@@ -19,27 +17,17 @@ void WindowAlarmActions::openFile(const QString &path) { opener_.open(path); }
 void WindowAlarmActions::startFade() { fader_.startFade(); }
 void WindowAlarmActions::focusHiddenButton() { window_.focusHiddenButton(); }
 
-void WindowAlarmActions::restoreWindow()
-{
-    window_.setWindowState(window_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-}
-
+void WindowAlarmActions::restoreWindow() { window_.restoreWindow(); }
 void WindowAlarmActions::setForeground() { window_.setForeground(); }
 void WindowAlarmActions::showWindow() { window_.show(); }
-
-void WindowAlarmActions::removeTrayIcon()
-{
-    if (QSystemTrayIcon *tray = window_.trayIcon())
-        tray->hide();
-}
-
+void WindowAlarmActions::removeTrayIcon() { window_.removeTrayIcon(); }
 void WindowAlarmActions::startBlink() { window_.startBlink(); }
 void WindowAlarmActions::stopBlink() { window_.stopBlink(); }
-void WindowAlarmActions::hidePrompt() { window_.Label1->hide(); }
+void WindowAlarmActions::hidePrompt() { window_.hidePrompt(); }
 
 void WindowAlarmActions::showClockText(int dayIndex, const QString &text)
 {
-    window_.Label8.at(static_cast<std::size_t>(dayIndex))->setText(text);
+    window_.showClockText(dayIndex, text);
 }
 
 } // namespace morrowtone

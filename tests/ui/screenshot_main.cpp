@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window as it opens on a fresh start and saves it as a PNG:
 //   ui_screenshot OUTPUT.png [SETTINGS_FOLDER]
+#include "find_control.h"
 #include "inert_services.h"
 #include "ui/form1.h"
 
@@ -41,10 +42,10 @@ int main(int argc, char *argv[])
     test::FakeFilePicker picker;
     ScheduleModel model;
     Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker});
-    window.Timer1->stop();
+    test::control<QTimer>(window, "Timer1")->stop();
     window.load();
     window.show();
-    window.Label1->show(); // the prompt as it looks while an alarm rings
+    test::control<QLabel>(window, "Label1")->show(); // the prompt as it looks while an alarm rings
     const QString output = QString::fromLocal8Bit(argv[1]);
     QTimer::singleShot(300, &app, [&] { app.exit(window.grab().save(output) ? 0 : 1); });
     return app.exec();

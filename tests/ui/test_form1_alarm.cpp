@@ -23,10 +23,10 @@ const QStringList kDismissCalls = {"wave stop", "cd stop cdaudio", "cd close cda
 void ringAt(WindowRig &rig, const QDate &date)
 {
     Form1 &form = *rig.form;
-    const auto d = static_cast<std::size_t>(date.dayOfWeek() - 1);
-    form.Check4[d]->setChecked(true);
-    form.Check1[d]->setChecked(true);
-    form.Text1[d]->setText(QStringLiteral("/sounds/bell.wav"));
+    const int d = date.dayOfWeek() - 1;
+    control<QCheckBox>(form, "Check4", d)->setChecked(true);
+    control<QCheckBox>(form, "Check1", d)->setChecked(true);
+    control<QLineEdit>(form, "Text1", d)->setText(QStringLiteral("/sounds/bell.wav"));
     rig.clock.set(QDateTime(date, QTime(7, 0, 0)));
     rig.log.clear();
     form.timer1Tick();
@@ -59,22 +59,25 @@ private slots:
         QVERIFY(showActive(form));
         form.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!form.isVisible());
-        QVERIFY(form.trayIcon()->isVisible());
-        QCOMPARE(form.trayIcon()->toolTip(), QStringLiteral("Morrowtone"));
+        QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
+        QVERIFY(tray->isVisible());
+        QCOMPARE(tray->toolTip(), QStringLiteral("Morrowtone"));
 
         ringAt(rig, kMonday);
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
-        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(!tray->isVisible());
         QVERIFY(form.engine().isRinging());
-        QVERIFY(form.Timer3->isActive());
-        QCOMPARE(form.Timer3->interval(), 250);
+        QTimer *timer3 = control<QTimer>(form, "Timer3");
+        QVERIFY(timer3->isActive());
+        QCOMPARE(timer3->interval(), 250);
         // Every clock line shows the time of the tick.
-        QCOMPARE(form.Label8[6]->text(), QStringLiteral("Current Time: 7:00:00 AM"));
+        QCOMPARE(control<QLabel>(form, "Label8", 6)->text(), QStringLiteral("Current Time: 7:00:00 AM"));
         // The prompt blinks: shown, then hidden again, until dismissed.
-        QTRY_VERIFY(form.Label1->isVisible());
-        QTRY_VERIFY(form.Label1->isHidden());
-        QTRY_VERIFY(form.Label1->isVisible());
+        QLabel *prompt = control<QLabel>(form, "Label1");
+        QTRY_VERIFY(prompt->isVisible());
+        QTRY_VERIFY(prompt->isHidden());
+        QTRY_VERIFY(prompt->isVisible());
     }
 
     // Any key in the window silences a ringing alarm and still reaches the
@@ -102,22 +105,22 @@ private slots:
         QVERIFY(showActive(form));
         if (ringing) {
             ringAt(rig, kMonday);
-            form.Label1->show(); // as at a visible phase of the blink
+            control<QLabel>(form, "Label1")->show(); // as at a visible phase of the blink
         }
         if (focus == u"Text3")
-            form.Text3[0]->setFocus();
+            control<QLineEdit>(form, "Text3", 0)->setFocus();
         else if (focus == u"Check3")
-            form.Check3[0]->setFocus();
+            control<QCheckBox>(form, "Check3", 0)->setFocus();
         rig.log.clear();
 
         QTest::keyClick(form.windowHandle(), Qt::Key(key));
 
         QCOMPARE(rig.log, ringing ? kDismissCalls : QStringList());
         QVERIFY(!form.engine().isRinging());
-        QVERIFY(!form.Timer3->isActive());
-        QVERIFY(form.Label1->isHidden());
+        QVERIFY(!control<QTimer>(form, "Timer3")->isActive());
+        QVERIFY(control<QLabel>(form, "Label1")->isHidden());
         if (focus == u"Text3") {
-            QCOMPARE(form.Text3[0]->text(), QStringLiteral("a"));
+            QCOMPARE(control<QLineEdit>(form, "Text3", 0)->text(), QStringLiteral("a"));
             QCOMPARE(rig.model.week[0].runFilePath, QStringLiteral("a"));
         }
         if (focus == u"Check3")
@@ -157,7 +160,7 @@ private slots:
         Form1 &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
-        form.Text1[4]->setFocus();
+        control<QLineEdit>(form, "Text1", 4)->setFocus();
         if (inTray) {
             form.setWindowState(Qt::WindowMinimized);
             QTRY_VERIFY(!form.isVisible());
@@ -165,14 +168,14 @@ private slots:
         ringAt(rig, kFriday);
         QVERIFY(form.isVisible());
         QVERIFY(!form.engine().isRinging());
-        QVERIFY(!form.Timer3->isActive());
-        QVERIFY(form.Label1->isHidden());
+        QVERIFY(!control<QTimer>(form, "Timer3")->isActive());
+        QVERIFY(control<QLabel>(form, "Label1")->isHidden());
         QVERIFY(QTest::qWaitForWindowActive(&form));
         if (inTray) {
-            QVERIFY(form.focusWidget() != form.Command2);
+            QVERIFY(form.focusWidget() != control<QPushButton>(form, "Command2"));
             return;
         }
-        QCOMPARE(form.focusWidget(), form.Command2);
+        QCOMPARE(form.focusWidget(), control<QPushButton>(form, "Command2"));
         QTest::keyClick(form.windowHandle(), Qt::Key_Shift);
         QVERIFY(rig.log.isEmpty());
         QTest::keyClick(form.windowHandle(), Qt::Key_Space);
@@ -187,9 +190,9 @@ private slots:
         Form1 &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
-        form.Command4->setFocus();
+        control<QPushButton>(form, "Command4")->setFocus();
         QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-        QCOMPARE(form.focusWidget(), form.Command2);
+        QCOMPARE(form.focusWidget(), control<QPushButton>(form, "Command2"));
         rig.log.clear();
         QTest::keyClick(form.windowHandle(), Qt::Key_Space);
         QCOMPARE(rig.log, kDismissCalls);
@@ -212,15 +215,16 @@ private slots:
         QFETCH(int, interval);
         WindowRig rig(QDateTime(kMonday, QTime(6, 0, 0, msec)));
         Form1 &form = rig.build();
+        QTimer *timer1 = control<QTimer>(form, "Timer1");
         form.timer1Tick();
-        QVERIFY(form.Timer1->isActive());
-        QVERIFY(form.Timer1->isSingleShot());
-        QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
-        QCOMPARE(form.Timer1->interval(), interval);
-        form.Timer1->stop();
+        QVERIFY(timer1->isActive());
+        QVERIFY(timer1->isSingleShot());
+        QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
+        QCOMPARE(timer1->interval(), interval);
+        timer1->stop();
         form.unload();
         form.timer1Tick();
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!timer1->isActive());
     }
 
     // An edit counts from the next tick on; an unarmed or other day's slot
@@ -230,16 +234,16 @@ private slots:
         WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
         Form1 &form = rig.build();
         form.load();
-        form.Check4[0]->setChecked(false); // the defaults arm the weekdays at 7:00:00
-        form.Check5[0]->setChecked(false);
-        form.Check4[1]->setChecked(true); // Tuesday's alarm at 7:00:00
-        form.Check3[0]->setChecked(true);
-        form.Text3[0]->setText(QStringLiteral("/usr/bin/true"));
+        control<QCheckBox>(form, "Check4", 0)->setChecked(false); // the defaults arm the weekdays at 7:00:00
+        control<QCheckBox>(form, "Check5", 0)->setChecked(false);
+        control<QCheckBox>(form, "Check4", 1)->setChecked(true); // Tuesday's alarm at 7:00:00
+        control<QCheckBox>(form, "Check3", 0)->setChecked(true);
+        control<QLineEdit>(form, "Text3", 0)->setText(QStringLiteral("/usr/bin/true"));
         rig.clock.set(QDateTime(kMonday, QTime(7, 0, 0)));
         form.timer1Tick();
         QVERIFY(rig.files.opened.isEmpty());
-        form.Check4[0]->setChecked(true);
-        form.TimeBox1[0]->setTime(QTime(7, 0, 1));
+        control<QCheckBox>(form, "Check4", 0)->setChecked(true);
+        control<TimeBox>(form, "TimeBox1", 0)->setTime(QTime(7, 0, 1));
         rig.clock.set(QDateTime(kMonday, QTime(7, 0, 1)));
         form.timer1Tick();
         QCOMPARE(rig.files.opened, QStringList{QStringLiteral("/usr/bin/true")});

@@ -57,7 +57,7 @@ private slots:
 
     void editReachesModelAtOnce_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("day");
         for (int d : {0, 3, 6}) {
             for (const char *c : {"Check1", "Check2", "Check3", "Check4", "Check5", "Text1", "Text2", "Text3",
@@ -70,50 +70,49 @@ private slots:
     }
     void editReachesModelAtOnce()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, name);
         QFETCH(int, day);
         WindowRig rig;
         Form1 &form = rig.build();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Tab1->setCurrentIndex(day);
+        control<QTabWidget>(form, "Tab1")->setCurrentIndex(day);
         const ScheduleModel before = rig.model;
         ScheduleModel expected = before;
-        const auto i = static_cast<std::size_t>(day);
 
-        if (CheckValue *field = checkField(rig.model, control, day)) {
-            auto *box = form.findChild<QCheckBox *>(control == u"Check6" || control == u"Check7"
-                                                        ? control
-                                                        : control + u'_' + QString::number(day));
+        if (CheckValue *field = checkField(rig.model, name, day)) {
+            auto *box = name == u"Check6" || name == u"Check7" ? control<QCheckBox>(form, name)
+                                                                : control<QCheckBox>(form, name, day);
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-            *checkField(expected, control, day) = kChecked;
+            *checkField(expected, name, day) = kChecked;
             QCOMPARE(*field, kChecked);
-        } else if (QString *text = textField(rig.model, control, day)) {
-            auto *edit = form.findChild<QLineEdit *>(control + u'_' + QString::number(day));
+        } else if (QString *text = textField(rig.model, name, day)) {
+            auto *edit = control<QLineEdit>(form, name, day);
             edit->setFocus();
             edit->end(false);
             QTest::keyClick(edit, Qt::Key_A);
-            QCOMPARE(*text, *textField(expected, control, day) + u'a');
+            QCOMPARE(*text, *textField(expected, name, day) + u'a');
             QTest::keyClick(edit, Qt::Key_B);
-            *textField(expected, control, day) += QStringLiteral("ab");
-            QCOMPARE(*text, *textField(expected, control, day));
-        } else if (QTime *time = timeField(rig.model, control, day)) {
-            auto *box = form.findChild<TimeBox *>(control + u'_' + QString::number(day));
+            *textField(expected, name, day) += QStringLiteral("ab");
+            QCOMPARE(*text, *textField(expected, name, day));
+        } else if (QTime *time = timeField(rig.model, name, day)) {
+            auto *box = control<TimeBox>(form, name, day);
             box->setFocus();
             box->setCurrentSection(QDateTimeEdit::MinuteSection);
             QTest::keyClick(box, Qt::Key_Up);
-            const QTime stepped = timeField(expected, control, day)->addSecs(60);
-            *timeField(expected, control, day) = stepped;
+            const QTime stepped = timeField(expected, name, day)->addSecs(60);
+            *timeField(expected, name, day) = stepped;
             QCOMPARE(*time, stepped);
             QCOMPARE(box->time(), stepped);
-        } else if (control == u"UpDown1") {
-            form.UpDown1[i]->upButton()->click();
-            QCOMPARE(form.Text2[i]->text(), QStringLiteral("2"));
+        } else if (name == u"UpDown1") {
+            control<UpDown>(form, "UpDown1", day)->upButton()->click();
+            QCOMPARE(control<QLineEdit>(form, "Text2", day)->text(), QStringLiteral("2"));
             expected.week[day].cdTrack = QStringLiteral("2");
-        } else if (control == u"Slider1") {
-            form.Slider1->setFocus();
-            QTest::keyClick(form.Slider1, Qt::Key_PageDown); // the thumb moves down: louder
-            QCOMPARE(form.Slider1->value(), 100);
+        } else if (name == u"Slider1") {
+            auto *slider = control<VolumeSlider>(form, "Slider1");
+            slider->setFocus();
+            QTest::keyClick(slider, Qt::Key_PageDown); // the thumb moves down: louder
+            QCOMPARE(slider->value(), 100);
             expected.options.alarmVolume = 100;
         }
         // Nothing but the edited field changed.
@@ -142,22 +141,22 @@ private slots:
 
         form.refreshFromModel();
         QCOMPARE(rig.model, wanted);
-        QCOMPARE(form.TimeBox1[6]->time(), QTime(5, 4, 3));
-        QCOMPARE(form.TimeBox2[6]->text(), QStringLiteral("11:59:59 PM"));
-        QCOMPARE(form.Check4[6]->checkState(), Qt::Checked);
-        QCOMPARE(form.Check5[6]->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(form.Check2[6]->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(form.Text1[6]->text(), QStringLiteral("/tmp/a b;c.wav"));
-        QCOMPARE(form.Text2[6]->text(), QStringLiteral("x7"));
-        QCOMPARE(form.Text3[6]->text(), QStringLiteral("/usr/bin/true"));
-        QCOMPARE(form.Check7->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(form.Check6->checkState(), Qt::Checked);
-        QCOMPARE(form.Slider1->value(), 33);
-        QCOMPARE(form.Check4[0]->checkState(), Qt::Unchecked);
+        QCOMPARE(control<TimeBox>(form, "TimeBox1", 6)->time(), QTime(5, 4, 3));
+        QCOMPARE(control<TimeBox>(form, "TimeBox2", 6)->text(), QStringLiteral("11:59:59 PM"));
+        QCOMPARE(control<QCheckBox>(form, "Check4", 6)->checkState(), Qt::Checked);
+        QCOMPARE(control<QCheckBox>(form, "Check5", 6)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(control<QCheckBox>(form, "Check2", 6)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(control<QLineEdit>(form, "Text1", 6)->text(), QStringLiteral("/tmp/a b;c.wav"));
+        QCOMPARE(control<QLineEdit>(form, "Text2", 6)->text(), QStringLiteral("x7"));
+        QCOMPARE(control<QLineEdit>(form, "Text3", 6)->text(), QStringLiteral("/usr/bin/true"));
+        QCOMPARE(control<QCheckBox>(form, "Check7")->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(control<QCheckBox>(form, "Check6")->checkState(), Qt::Checked);
+        QCOMPARE(control<VolumeSlider>(form, "Slider1")->value(), 33);
+        QCOMPARE(control<QCheckBox>(form, "Check4", 0)->checkState(), Qt::Unchecked);
 
-        form.Check5[6]->click();
+        control<QCheckBox>(form, "Check5", 6)->click();
         QCOMPARE(rig.model.week[6].secondAlarmOn, kUnchecked);
-        form.Check5[6]->click();
+        control<QCheckBox>(form, "Check5", 6)->click();
         QCOMPARE(rig.model.week[6].secondAlarmOn, kChecked);
     }
 
@@ -183,12 +182,14 @@ private slots:
         QFETCH(QString, expected);
         WindowRig rig;
         Form1 &form = rig.build();
-        form.UpDown1[2]->setMaximum(maximum);
-        form.Text2[2]->setText(text);
+        UpDown *arrows = control<UpDown>(form, "UpDown1", 2);
+        QLineEdit *box = control<QLineEdit>(form, "Text2", 2);
+        arrows->setMaximum(maximum);
+        box->setText(text);
         QCOMPARE(rig.model.week[2].cdTrack, text); // the box keeps any text
-        QToolButton *arrow = steps > 0 ? form.UpDown1[2]->upButton() : form.UpDown1[2]->downButton();
+        QToolButton *arrow = steps > 0 ? arrows->upButton() : arrows->downButton();
         arrow->click();
-        QCOMPARE(form.Text2[2]->text(), expected);
+        QCOMPARE(box->text(), expected);
         QCOMPARE(rig.model.week[2].cdTrack, expected);
     }
 };

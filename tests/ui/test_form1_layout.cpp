@@ -88,14 +88,15 @@ private slots:
         for (QCheckBox *c : form.findChildren<QCheckBox *>())
             check(c, c->text(), c->sizeHint().width(), QFontMetrics(c->font()).ascent());
         for (QPushButton *b : form.findChildren<QPushButton *>())
-            if (b != form.Command2) // never seen
+            if (b != control<QPushButton>(form, "Command2")) // never seen
                 check(b, b->text(), QFontMetrics(b->font()).horizontalAdvance(b->text().trimmed()) + 4, 0);
         for (QGroupBox *g : form.findChildren<QGroupBox *>())
             check(g, g->title(), QFontMetrics(g->font()).horizontalAdvance(g->title()) + 8, 0);
         for (TimeBox *t : form.findChildren<TimeBox *>())
             check(t, t->text(), t->sizeHint().width(), 0);
-        QTabBar *bar = form.Tab1->tabBar();
-        check(form.Tab1, QStringLiteral("tab strip"), bar->sizeHint().width(), 0);
+        auto *tab1 = control<QTabWidget>(form, "Tab1");
+        QTabBar *bar = tab1->tabBar();
+        check(tab1, QStringLiteral("tab strip"), bar->sizeHint().width(), 0);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
     }
 
@@ -103,26 +104,27 @@ private slots:
     {
         WindowRig rig;
         Form1 &form = rig.build();
-        for (std::size_t d = 0; d < 7; ++d) {
-            QCOMPARE(form.Tab1->tabText(int(d)), QStringLiteral("Tab %1").arg(d));
-            QCOMPARE(form.TimeBox1[d]->time(), QTime(7, 0, 0));
-            QCOMPARE(form.TimeBox1[d]->text(), QStringLiteral("7:00:00 AM"));
-            QCOMPARE(form.TimeBox2[d]->text(), QStringLiteral("7:15:00 AM"));
-            QCOMPARE(form.Label8[d]->text(), QStringLiteral("Current Time: 12:00:00 AM"));
-            QCOMPARE(form.Text2[d]->text(), QStringLiteral("1"));
-            QCOMPARE(form.UpDown1[d]->maximum(), 10);
-            QCOMPARE(form.Command1[d]->text(), QStringLiteral("... "));
-            QCOMPARE(form.Label2[d]->text(), QStringLiteral("Donate Money!"));
-            QCOMPARE(form.Label5[d]->text(), QStringLiteral("by the Morrowtone developers"));
-            QCOMPARE(form.Label6[d]->text(), QStringLiteral("alarms@example.org"));
-            QCOMPARE(form.Label7[d]->text(), QStringLiteral("morrowtone.example.org"));
+        QLabel *prompt = control<QLabel>(form, "Label1");
+        for (int d = 0; d < 7; ++d) {
+            QCOMPARE(control<QTabWidget>(form, "Tab1")->tabText(d), QStringLiteral("Tab %1").arg(d));
+            QCOMPARE(control<TimeBox>(form, "TimeBox1", d)->time(), QTime(7, 0, 0));
+            QCOMPARE(control<TimeBox>(form, "TimeBox1", d)->text(), QStringLiteral("7:00:00 AM"));
+            QCOMPARE(control<TimeBox>(form, "TimeBox2", d)->text(), QStringLiteral("7:15:00 AM"));
+            QCOMPARE(control<QLabel>(form, "Label8", d)->text(), QStringLiteral("Current Time: 12:00:00 AM"));
+            QCOMPARE(control<QLineEdit>(form, "Text2", d)->text(), QStringLiteral("1"));
+            QCOMPARE(control<UpDown>(form, "UpDown1", d)->maximum(), 10);
+            QCOMPARE(control<QPushButton>(form, "Command1", d)->text(), QStringLiteral("... "));
+            QCOMPARE(control<ClickableLabel>(form, "Label2", d)->text(), QStringLiteral("Donate Money!"));
+            QCOMPARE(control<QLabel>(form, "Label5", d)->text(), QStringLiteral("by the Morrowtone developers"));
+            QCOMPARE(control<ClickableLabel>(form, "Label6", d)->text(), QStringLiteral("alarms@example.org"));
+            QCOMPARE(control<ClickableLabel>(form, "Label7", d)->text(), QStringLiteral("morrowtone.example.org"));
         }
-        QCOMPARE(form.Slider1->value(), 75);
-        QVERIFY(form.Label1->isHidden());
-        QCOMPARE(form.Label1->text(), QStringLiteral("Press A Key"));
-        QCOMPARE(form.mPopUp->actions().size(), 2);
-        QCOMPARE(form.mRestore->text(), QStringLiteral("Restore"));
-        QCOMPARE(form.mExit->text(), QStringLiteral("Exit"));
+        QCOMPARE(control<VolumeSlider>(form, "Slider1")->value(), 75);
+        QVERIFY(prompt->isHidden());
+        QCOMPARE(prompt->text(), QStringLiteral("Press A Key"));
+        QCOMPARE(control<QMenu>(form, "mPopUp")->actions().size(), 2);
+        QCOMPARE(control<QAction>(form, "mRestore")->text(), QStringLiteral("Restore"));
+        QCOMPARE(control<QAction>(form, "mExit")->text(), QStringLiteral("Exit"));
         QCOMPARE(rig.model, ScheduleModel{});
     }
 
@@ -131,13 +133,14 @@ private slots:
     {
         WindowRig rig;
         Form1 &form = rig.build();
+        QPushButton *command2 = control<QPushButton>(form, "Command2");
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(form.Command2->geometry().top() >= form.height());
-        QVERIFY(form.Command2->isVisible());
-        QVERIFY(form.Command2->isEnabled());
-        QVERIFY(form.Command2->focusPolicy() & Qt::TabFocus);
-        QVERIFY(!form.Command2->isDefault());
+        QVERIFY(command2->geometry().top() >= form.height());
+        QVERIFY(command2->isVisible());
+        QVERIFY(command2->isEnabled());
+        QVERIFY(command2->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!command2->isDefault());
     }
 
     void sliderGrowsDownwardAndRefusesOutOfRange_data()
@@ -156,14 +159,15 @@ private slots:
         QFETCH(int, expected);
         WindowRig rig;
         Form1 &form = rig.build();
-        QVERIFY(form.Slider1->setVolume(40));
-        QCOMPARE(form.Slider1->setVolume(value), expected == value);
-        QCOMPARE(form.Slider1->value(), expected);
+        VolumeSlider *slider = control<VolumeSlider>(form, "Slider1");
+        QVERIFY(slider->setVolume(40));
+        QCOMPARE(slider->setVolume(value), expected == value);
+        QCOMPARE(slider->value(), expected);
         QCOMPARE(rig.model.options.alarmVolume, expected);
-        QCOMPARE(form.Slider1->orientation(), Qt::Vertical);
-        QCOMPARE(form.Slider1->pageStep(), 25);
-        QCOMPARE(form.Slider1->singleStep(), 10);
-        QCOMPARE(form.Slider1->tickPosition(), QSlider::NoTicks);
+        QCOMPARE(slider->orientation(), Qt::Vertical);
+        QCOMPARE(slider->pageStep(), 25);
+        QCOMPARE(slider->singleStep(), 10);
+        QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
     }
 
     // Dragging the thumb down raises the value; the bottom end is 100.
@@ -173,7 +177,7 @@ private slots:
         Form1 &form = rig.build();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        VolumeSlider *s = form.Slider1;
+        VolumeSlider *s = control<VolumeSlider>(form, "Slider1");
         s->setVolume(50);
         QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() - 2));
         QVERIFY(s->value() > 50);

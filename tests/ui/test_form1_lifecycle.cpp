@@ -46,14 +46,16 @@ private slots:
         WindowRig rig(QDateTime(QDate(2026, 12, 16), QTime(6, 5, 4))); // a Wednesday
         rig.mixer.opens = false;
         Form1 &form = rig.build();
+        auto *tab1 = control<QTabWidget>(form, "Tab1");
+        QCheckBox *fadeVolume = control<QCheckBox>(form, "Check7");
         QStringList seen;
         rig.mixer.atOpen = [&] {
             seen << QStringLiteral("settings file at mixer: %1").arg(rig.settings.settingsFileExists());
         };
         rig.atProbe = [&] {
             seen << QStringLiteral("settings file at probe: %1").arg(rig.settings.settingsFileExists());
-            seen << QStringLiteral("tab at probe: %1").arg(form.Tab1->tabText(form.Tab1->currentIndex()));
-            seen << QStringLiteral("clock at probe: ") + form.Label8[0]->text();
+            seen << QStringLiteral("tab at probe: %1").arg(tab1->tabText(tab1->currentIndex()));
+            seen << QStringLiteral("clock at probe: ") + control<QLabel>(form, "Label8", 0)->text();
         };
         QVERIFY(!rig.settings.settingsFileExists());
         form.load();
@@ -62,14 +64,14 @@ private slots:
         QCOMPARE(seen, QStringList({"settings file at mixer: 0", "settings file at probe: 1",
                                     "tab at probe: Wed", "clock at probe: Current Time: 6:05:04 AM"}));
         // Only Monday's clock line is written; the tick writes the others.
-        QCOMPARE(form.Label8[1]->text(), QStringLiteral("Current Time: 12:00:00 AM"));
+        QCOMPARE(control<QLabel>(form, "Label8", 1)->text(), QStringLiteral("Current Time: 12:00:00 AM"));
         const QStringList captions = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
         for (int d = 0; d < 7; ++d)
-            QCOMPARE(form.Tab1->tabText(d), captions[d]);
+            QCOMPARE(tab1->tabText(d), captions[d]);
         // No mixer: "Fade Volume" disabled, yet checked as the settings say.
-        QVERIFY(!form.Check7->isEnabled());
+        QVERIFY(!fadeVolume->isEnabled());
         QVERIFY(!rig.model.fadeAvailable);
-        QCOMPARE(form.Check7->checkState(), Qt::Checked);
+        QCOMPARE(fadeVolume->checkState(), Qt::Checked);
         QCOMPARE(rig.model.options.fadeVolume, kChecked);
     }
 
@@ -85,14 +87,14 @@ private slots:
         QVERIFY(rig.settings.SaveSettings(saved));
         Form1 &form = rig.build();
         form.load();
-        QCOMPARE(form.TimeBox1[3]->time(), QTime(5, 45, 0));
-        QCOMPARE(form.Check4[3]->checkState(), Qt::Checked);
-        QCOMPARE(form.Text1[3]->text(), QStringLiteral("/sounds/rooster.wav"));
-        QCOMPARE(form.Slider1->value(), 40);
-        QCOMPARE(form.Check6->checkState(), Qt::Checked);
-        QVERIFY(form.Check7->isEnabled());
+        QCOMPARE(control<TimeBox>(form, "TimeBox1", 3)->time(), QTime(5, 45, 0));
+        QCOMPARE(control<QCheckBox>(form, "Check4", 3)->checkState(), Qt::Checked);
+        QCOMPARE(control<QLineEdit>(form, "Text1", 3)->text(), QStringLiteral("/sounds/rooster.wav"));
+        QCOMPARE(control<VolumeSlider>(form, "Slider1")->value(), 40);
+        QCOMPARE(control<QCheckBox>(form, "Check6")->checkState(), Qt::Checked);
+        QVERIFY(control<QCheckBox>(form, "Check7")->isEnabled());
         // The probe sets every track box to 1, whatever was saved.
-        QCOMPARE(form.Text2[3]->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(form, "Text2", 3)->text(), QStringLiteral("1"));
         ScheduleModel expected = saved;
         expected.week[3].cdTrack = QStringLiteral("1");
         QCOMPARE(rig.model, expected);
@@ -117,9 +119,10 @@ private slots:
         QFETCH(QString, caption);
         WindowRig rig(QDateTime(date, QTime(12, 0, 0)));
         Form1 &form = rig.build();
+        auto *tab1 = control<QTabWidget>(form, "Tab1");
         form.load();
-        QCOMPARE(form.Tab1->currentIndex(), tab);
-        QCOMPARE(form.Tab1->tabText(tab), caption);
+        QCOMPARE(tab1->currentIndex(), tab);
+        QCOMPARE(tab1->tabText(tab), caption);
     }
 
     void cdProbe_data()
@@ -137,13 +140,12 @@ private slots:
         Form1 &form = rig.build();
         form.load();
         QCOMPARE(rig.model.cdAvailable, tracks > 0);
-        for (std::size_t d = 0; d < 7; ++d) {
-            for (QWidget *w : {static_cast<QWidget *>(form.Check2[d]), static_cast<QWidget *>(form.Text2[d]),
-                               static_cast<QWidget *>(form.UpDown1[d]), static_cast<QWidget *>(form.Label9[d])})
-                QCOMPARE(w->isEnabled(), tracks > 0);
-            QCOMPARE(form.Text2[d]->text(), QStringLiteral("1"));
-            QCOMPARE(form.UpDown1[d]->maximum(), tracks);
-            QVERIFY(form.Check1[d]->isEnabled());
+        for (int d = 0; d < 7; ++d) {
+            for (const char *name : {"Check2", "Text2", "UpDown1", "Label9"})
+                QCOMPARE(control<QWidget>(form, name, d)->isEnabled(), tracks > 0);
+            QCOMPARE(control<QLineEdit>(form, "Text2", d)->text(), QStringLiteral("1"));
+            QCOMPARE(control<UpDown>(form, "UpDown1", d)->maximum(), tracks);
+            QVERIFY(control<QCheckBox>(form, "Check1", d)->isEnabled());
         }
     }
 
@@ -169,28 +171,29 @@ private slots:
         QVERIFY(rig.settings.SaveSettings(saved));
         const QByteArray before = fileBytes(rig.settings.path());
         Form1 &form = rig.build();
+        QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Text1[2]->setText(QStringLiteral("/sounds/edited.wav"));
-        form.trayIcon()->show(); // as if minimised
+        control<QLineEdit>(form, "Text1", 2)->setText(QStringLiteral("/sounds/edited.wav"));
+        tray->show(); // as if minimised
         rig.log.clear();
         bool iconShownAtCdStop = true;
         rig.cd.atCommand = [&](const QString &command) {
             if (command == u"stop cdaudio")
-                iconShownAtCdStop = form.trayIcon()->isVisible();
+                iconShownAtCdStop = tray->isVisible();
         };
 
         if (way == u"close box")
             QVERIFY(form.close());
         else if (way == u"Exit")
-            form.mExit->trigger();
+            control<QAction>(form, "mExit")->trigger();
         else
             QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
         QVERIFY(form.isUnloaded());
         if (way != u"quit") // at the end of the event loop the window simply goes
             QVERIFY(!form.isVisible());
-        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(!tray->isVisible());
         QCOMPARE(rig.log, kShutdownCalls);
         QVERIFY(!iconShownAtCdStop);
 
@@ -209,7 +212,7 @@ private slots:
         form.close();
         QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
         QCOMPARE(rig.log, kShutdownCalls);
-        QVERIFY(!form.Timer1->isActive());
+        QVERIFY(!control<QTimer>(form, "Timer1")->isActive());
     }
 
     // Closing the window ends the event loop, though the tray icon is there.
@@ -220,7 +223,7 @@ private slots:
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.trayIcon()->show();
+        control<QSystemTrayIcon>(form, "trayIcon")->show();
         QTimer::singleShot(0, &form, [&form] { form.close(); });
         QTimer guard; // the loop did not end by itself
         guard.setSingleShot(true);
@@ -235,7 +238,7 @@ private slots:
         WindowRig rig;
         Form1 &form = rig.build();
         form.load(); // default settings: AutoSave checked
-        form.Text1[2]->setText(QStringLiteral("/alarms/bells.wav"));
+        control<QLineEdit>(form, "Text1", 2)->setText(QStringLiteral("/alarms/bells.wav"));
         rig.log.clear();
 
         form.sessionEnding();
@@ -261,7 +264,7 @@ private slots:
         QVERIFY(rig.settings.SaveSettings(saved));
         Form1 &form = rig.build();
         form.load();
-        form.Text3[4]->setText(QStringLiteral("/usr/bin/true"));
+        control<QLineEdit>(form, "Text3", 4)->setText(QStringLiteral("/usr/bin/true"));
         rig.log.clear();
 
         SignalWatcher watcher;

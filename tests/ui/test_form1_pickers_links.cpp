@@ -36,8 +36,7 @@ private slots:
         WindowRig rig;
         Form1 &form = rig.build();
         const int day = 5;
-        const auto i = std::size_t(day);
-        QLineEdit *box = button == u"Command1" ? form.Text1[i] : form.Text3[i];
+        QLineEdit *box = control<QLineEdit>(form, button == u"Command1" ? "Text1" : "Text3", day);
         box->setText(QStringLiteral("/old/box text.wav"));
         const ScheduleModel before = rig.model;
         if (!answer.isEmpty())
@@ -45,7 +44,7 @@ private slots:
         else
             rig.picker.answers << std::nullopt;
 
-        form.findChild<QPushButton *>(button + u'_' + QString::number(day))->click();
+        control<QPushButton>(form, button, day)->click();
 
         QCOMPARE(box->text(), expectedBox);
         ScheduleModel expected = before;
@@ -63,14 +62,14 @@ private slots:
         WindowRig rig;
         Form1 &form = rig.build();
         rig.picker.answers = {QStringLiteral("/sounds/a.wav"), std::nullopt, std::nullopt};
-        form.Command1[0]->click();
-        form.Command3[0]->click();
-        form.Command3[1]->click();
+        control<QPushButton>(form, "Command1", 0)->click();
+        control<QPushButton>(form, "Command3", 0)->click();
+        control<QPushButton>(form, "Command3", 1)->click();
         QCOMPARE(rig.picker.starts,
                  QStringList({QString(), QStringLiteral("/sounds/a.wav"), QString()}));
-        QCOMPARE(form.Text1[0]->text(), QStringLiteral("/sounds/a.wav"));
-        QCOMPARE(form.Text3[0]->text(), QString());
-        QCOMPARE(form.Text3[1]->text(), QString());
+        QCOMPARE(control<QLineEdit>(form, "Text1", 0)->text(), QStringLiteral("/sounds/a.wav"));
+        QCOMPARE(control<QLineEdit>(form, "Text3", 0)->text(), QString());
+        QCOMPARE(control<QLineEdit>(form, "Text3", 1)->text(), QString());
     }
 
     void links_data()
@@ -97,8 +96,8 @@ private slots:
         Form1 &form = rig.build();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Tab1->setCurrentIndex(day);
-        auto *l = form.findChild<ClickableLabel *>(label + u'_' + QString::number(day));
+        control<QTabWidget>(form, "Tab1")->setCurrentIndex(day);
+        auto *l = control<ClickableLabel>(form, label, day);
         QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(3, l->height() / 2));
         QCOMPARE(rig.links.opened.size(), 1);
         QCOMPARE(rig.links.opened[0].toString(QUrl::FullyEncoded), url);

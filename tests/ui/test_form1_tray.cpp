@@ -7,6 +7,7 @@
 #include "ui/tray_codes.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 
 using namespace morrowtone;
@@ -43,30 +44,32 @@ private slots:
         QFETCH(int, code);
         WindowRig rig;
         Form1 &form = rig.build();
+        QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
+        QMenu *popUp = control<QMenu>(form, "mPopUp");
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!form.isVisible());
-        QVERIFY(form.trayIcon()->isVisible());
-        QCOMPARE(form.trayIcon()->toolTip(), QStringLiteral("Morrowtone"));
-        QVERIFY(!form.trayIcon()->icon().isNull());
+        QVERIFY(tray->isVisible());
+        QCOMPARE(tray->toolTip(), QStringLiteral("Morrowtone"));
+        QVERIFY(!tray->icon().isNull());
 
-        emit form.trayIcon()->activated(QSystemTrayIcon::ActivationReason(reason));
+        emit tray->activated(QSystemTrayIcon::ActivationReason(reason));
         QTest::qWait(20);
 
         const bool restored = code == 514 || code == 515;
         QCOMPARE(form.isVisible(), restored);
-        QCOMPARE(form.trayIcon()->isVisible(), !restored);
-        QCOMPARE(form.mPopUp->isVisible(), code == 517);
+        QCOMPARE(tray->isVisible(), !restored);
+        QCOMPARE(popUp->isVisible(), code == 517);
         if (code != 517)
             return;
         // The menu's "Restore" brings the window back.
-        form.mPopUp->hide();
-        form.mRestore->trigger();
+        popUp->hide();
+        control<QAction>(form, "mRestore")->trigger();
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
-        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(!tray->isVisible());
     }
 
     // Restoring a shown window only brings it to the front.
@@ -80,7 +83,7 @@ private slots:
         form.trayMessage(kTrayLeftButtonUp);
         QVERIFY(form.isVisible());
         QCOMPARE(form.geometry(), before);
-        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(!control<QSystemTrayIcon>(form, "trayIcon")->isVisible());
     }
 
     // Mouse moves over the window's own surface, at the x positions that
@@ -102,9 +105,9 @@ private slots:
         QVERIFY(x < form.width());
         QTest::mouseMove(form.windowHandle(), QPoint(x, form.height() - 3));
         QTest::qWait(20);
-        QVERIFY(!form.mPopUp->isVisible());
+        QVERIFY(!control<QMenu>(form, "mPopUp")->isVisible());
         QVERIFY(form.isVisible());
-        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(!control<QSystemTrayIcon>(form, "trayIcon")->isVisible());
     }
 };
 

@@ -5,6 +5,7 @@
 #include "window_rig.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -63,6 +64,8 @@ private slots:
     {
         WindowRig rig;
         Form1 &form = rig.build();
+        QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
+        QMenu *popUp = control<QMenu>(form, "mPopUp");
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -70,30 +73,30 @@ private slots:
         // Minimise: the window goes, the icon comes.
         form.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!form.isVisible());
-        QVERIFY(form.trayIcon()->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(form.trayIcon()->geometry().isValid(), 10000);
+        QVERIFY(tray->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tray->geometry().isValid(), 10000);
         QTest::qWait(200);
 
         // A left click on the icon restores the window and drops the icon.
-        QVERIFY(clickAt(form.trayIcon()->geometry().center(), 1));
+        QVERIFY(clickAt(tray->geometry().center(), 1));
         QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 10000);
         QVERIFY(!form.isMinimized());
-        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(!tray->isVisible());
 
         // Back to the tray; a right click opens the menu; "Exit" ends it all.
         form.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!form.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(form.trayIcon()->geometry().isValid(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(tray->geometry().isValid(), 10000);
         QTest::qWait(200);
-        QVERIFY(clickAt(form.trayIcon()->geometry().center(), 3));
-        QTRY_VERIFY_WITH_TIMEOUT(form.mPopUp->isVisible(), 10000);
+        QVERIFY(clickAt(tray->geometry().center(), 3));
+        QTRY_VERIFY_WITH_TIMEOUT(popUp->isVisible(), 10000);
         QTest::qWait(200);
-        const QRect exitItem = form.mPopUp->actionGeometry(form.mExit);
+        const QRect exitItem = popUp->actionGeometry(control<QAction>(form, "mExit"));
         rig.log.clear();
-        QVERIFY(clickAt(form.mPopUp->mapToGlobal(exitItem.center()), 1));
+        QVERIFY(clickAt(popUp->mapToGlobal(exitItem.center()), 1));
         QTRY_VERIFY_WITH_TIMEOUT(form.isUnloaded(), 10000);
         QCOMPARE(rig.log, QStringList({"cd stop cdaudio", "cd close cdaudio", "wave stop"}));
-        QVERIFY(!form.trayIcon()->isVisible());
+        QVERIFY(!tray->isVisible());
         QVERIFY(!form.isVisible());
     }
 

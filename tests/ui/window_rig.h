@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "find_control.h"
 #include "inert_services.h"
 #include "settings/settings_store.h"
 #include "sound/cd_audio.h"
@@ -10,6 +11,7 @@
 
 #include <QLocale>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -89,7 +91,7 @@ struct WindowRig {
                                                                  return trackCount;
                                                              },
                                                              files, links, picker, targets});
-        form->Timer1->stop();
+        control<QTimer>(*form, "Timer1")->stop();
         return *form;
     }
 

@@ -176,4 +176,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCdAudioCommands)
-#include "tst_cd_audio_commands.moc"
+#include "test_cd_audio_commands.moc"

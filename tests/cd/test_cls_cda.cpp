@@ -241,4 +241,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestClsCda)
-#include "tst_cls_cda.moc"
+#include "test_cls_cda.moc"

@@ -99,4 +99,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCdPlaybackPulse)
-#include "tst_cd_playback_pulse.moc"
+#include "test_cd_playback_pulse.moc"

@@ -221,4 +221,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDiscPcm)
-#include "tst_disc_pcm.moc"
+#include "test_disc_pcm.moc"

@@ -119,4 +119,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDriveProbe)
-#include "tst_drive_probe.moc"
+#include "test_drive_probe.moc"

@@ -180,4 +180,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCdromTrackFiles)
-#include "tst_cdrom_track_files.moc"
+#include "test_cdrom_track_files.moc"

@@ -11,13 +11,16 @@
 #include "sound/pulse_connection.h"
 #include "sound/pulse_mixer.h"
 #include "sound/pulse_wave_player.h"
+#include "ui/autostart.h"
 #include "ui/file_opener.h"
 #include "ui/file_picker.h"
 #include "ui/form1.h"
 #include "ui/links.h"
 #include "ui/private_folder.h"
+#include "ui/save_failure_reporter.h"
 #include "ui/signal_watcher.h"
 #include "ui/single_instance.h"
+#include "ui/tray_availability.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,6 +56,18 @@ ProgramFiles findProgramFiles(const CommandLine &commandLine)
     facts.workingFolder = QDir::currentPath();
     facts.settingsOption = commandLine.settingsFile;
     return locateProgramFiles(facts);
+}
+
+// The autostart entries: the user's folder ($XDG_CONFIG_HOME/autostart) over
+// the system's ($XDG_CONFIG_DIRS/autostart).
+XdgAutostart autostartEntries()
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (QString &folder : folders)
+        folder = QDir(folder).filePath(QStringLiteral("autostart"));
+    const QString userFolder = folders.isEmpty() ? QString() : folders.takeFirst();
+    return XdgAutostart(userFolder, folders, QStringLiteral(MORROWTONE_APP_ID ".desktop"),
+                        QCoreApplication::applicationFilePath());
 }
 
 } // namespace
@@ -116,10 +131,13 @@ int main(int argc, char *argv[])
     DesktopFileOpener fileOpener;
     DesktopLinkOpener linkOpener;
     DialogFilePicker filePicker;
+    SystemTrayAvailability tray;
+    XdgAutostart autostart = autostartEntries();
+    MessageBoxSaveFailureReporter saveFailures;
 
     ScheduleModel model;
     Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
-                         fileOpener, linkOpener, filePicker});
+                         fileOpener, linkOpener, filePicker, tray, autostart, saveFailures});
     SignalWatcher signalWatcher;
     window.watchTermination(signalWatcher);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);

@@ -109,6 +109,8 @@ Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *pare
             trayMessage(*code);
     });
 
+    connect(&services_.tray, &TrayAvailability::changed, this, &Form1::followTray);
+
     keyPreview_ = new KeyPreview(*this, *engine_, this);
 
     connect(Timer1, &QTimer::timeout, this, &Form1::timer1Tick);
@@ -193,6 +195,9 @@ void Form1::connectHandlers()
     connect(Command4, &QPushButton::clicked, this, [this] { services_.settings.SaveSettings(model_); });
     connect(Timer3, &QTimer::timeout, this, [this] { Label1->setVisible(Label1->isHidden()); });
     connect(mRestore, &QAction::triggered, this, &Form1::restoreFromTray);
+    // "Start at Login" shows what the autostart entries say when the menu opens.
+    connect(mPopUp, &QMenu::aboutToShow, this, [this] { mStartAtLogin->setChecked(services_.autostart.isEnabled()); });
+    connect(mStartAtLogin, &QAction::triggered, this, &Form1::setStartAtLogin);
     connect(mExit, &QAction::triggered, this, &Form1::exitProgram);
 
     // The end of the desktop session and every other way out of the event
@@ -357,6 +362,14 @@ void Form1::restoreFromTray()
     tray_->hide();
 }
 
+void Form1::setStartAtLogin(bool on)
+{
+    const QString error = services_.autostart.setEnabled(on);
+    if (!error.isEmpty())
+        qWarning("Start at Login: %s", qPrintable(error));
+    mStartAtLogin->setChecked(services_.autostart.isEnabled());
+}
+
 void Form1::minimiseToTray()
 {
     tray_->show();
@@ -371,12 +384,29 @@ void Form1::minimiseToTray()
 void Form1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && !unloaded_) {
-        if (isMinimized())
-            minimiseToTray();
-        else
+        // Without a tray the window stays an ordinary minimised window, in
+        // the task bar, rather than hide where nothing could bring it back.
+        if (!isMinimized())
             tray_->hide();
+        else if (services_.tray.isAvailable())
+            minimiseToTray();
     }
     QWidget::changeEvent(event);
+}
+
+void Form1::followTray()
+{
+    if (unloaded_)
+        return;
+    const bool inTray = isHidden() && tray_->isVisible();
+    if (services_.tray.isAvailable()) {
+        if (isVisible() && isMinimized())
+            minimiseToTray();
+    } else if (inTray) {
+        // The tray went away with the window in it.
+        tray_->hide();
+        showMinimized();
+    }
 }
 
 } // namespace morrowtone

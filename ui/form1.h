@@ -118,6 +118,7 @@ private:
     QTimer *Timer3 = nullptr;
     QMenu *mPopUp = nullptr;
     QAction *mRestore = nullptr;
+    QAction *mStartAtLogin = nullptr;
     QAction *mExit = nullptr;
 
     void buildControls();
@@ -127,6 +128,8 @@ private:
     void connectHandlers();
     void applyCdProbe(int trackCount);
     void minimiseToTray();
+    void followTray();
+    void setStartAtLogin(bool on);
     void armTimer1();
     QString clockText() const;
 

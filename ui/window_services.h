@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "autostart.h"
 #include "engine/clock.h"
 #include "file_opener.h"
 #include "file_picker.h"
 #include "links.h"
+#include "save_failure_reporter.h"
 #include "settings/settings_store.h"
 #include "sound/cd_audio.h"
 #include "sound/mixer.h"
 #include "sound/wave_player.h"
+#include "tray_availability.h"
 
 #include <functional>
 
@@ -27,6 +30,12 @@ struct WindowServices {
     FileOpener &fileOpener;
     LinkOpener &linkOpener;
     FilePicker &filePicker;
+    // Whether there is a system tray to minimise into, and when that changes.
+    TrayAvailability &tray;
+    // "Start at Login" in the tray menu.
+    AutostartSetting &autostart;
+    // A save that failed, told to the user.
+    SaveFailureReporter &saveFailures;
     LinkTargets links = configuredLinkTargets();
 };
 

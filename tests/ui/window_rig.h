@@ -90,7 +90,8 @@ struct WindowRig {
                                                                      atProbe();
                                                                  return trackCount;
                                                              },
-                                                             files, links, picker, targets});
+                                                             files, links, picker, *trayInUse, autostart, saveFailures,
+                                                             targets});
         control<QTimer>(*form, "Timer1")->stop();
         return *form;
     }
@@ -105,6 +106,11 @@ struct WindowRig {
     RecordingFileOpener files;
     RecordingLinkOpener links;
     FakeFilePicker picker;
+    FakeTrayAvailability tray;
+    // The tray the window sees; a test may put the real one in its place.
+    TrayAvailability *trayInUse = &tray;
+    FakeAutostart autostart;
+    RecordingSaveFailures saveFailures;
     LinkTargets targets{QStringLiteral("alarms@example.org"), QUrl(QStringLiteral("https://morrowtone.example.org/")),
                         QUrl(QStringLiteral("https://donate.example.org/"))};
     int trackCount = 12;

@@ -42,4 +42,8 @@ void WindowAlarmActions::showClockText(int dayIndex, const QString &text)
     window_.Label8.at(static_cast<std::size_t>(dayIndex))->setText(text);
 }
 
+void WindowAlarmActions::showAlarmNotification(int, int, const QTime &) {}
+void WindowAlarmActions::closeAlarmNotification() {}
+void WindowAlarmActions::reportMissedAlarms(const QList<MissedAlarm> &) {}
+
 } // namespace morrowtone

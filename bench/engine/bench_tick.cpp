@@ -40,6 +40,9 @@ public:
     void stopBlink() override {}
     void hidePrompt() override {}
     void showClockText(int, const QString &text) override { lastLength += text.size(); }
+    void showAlarmNotification(int, int, const QTime &) override {}
+    void closeAlarmNotification() override {}
+    void reportMissedAlarms(const QList<MissedAlarm> &) override {}
     qsizetype lastLength = 0;
 };
 

@@ -73,7 +73,7 @@ private slots:
         const QStringList expected = QStringList{"stopCd", "stopWave", "playWaveLoop  /alarms/wake me.wav",
                                                  "playCdTrack 3", "openFile /home/u/radio; rm -rf ~",
                                                  "startFade"}
-            + kWindowSteps + QStringList{"startBlink"};
+            + kWindowSteps + QStringList{"startBlink", "showAlarmNotification 0 0 07:00:00"};
         QCOMPARE(rig.actions.log, expected);
         QVERIFY(rig.engine.isRinging());
     }
@@ -113,6 +113,7 @@ private slots:
         expected << kWindowSteps;
         if (!focusesButton)
             expected << "startBlink";
+        expected << QString("showAlarmNotification %1 %2 06:30:15").arg(dayIndex).arg(slot);
         QCOMPARE(rig.actions.log, expected);
         QCOMPARE(rig.engine.isRinging(), !focusesButton);
     }
@@ -293,7 +294,8 @@ private slots:
         rig.tickAt(dateOfDay(6), QTime(10, 0, 0));
 
         const QStringList expected = QStringList{"stopCd", "stopWave"} + soundSteps
-            + QStringList{"openFile /x"} + kWindowSteps + QStringList{"startBlink"};
+            + QStringList{"openFile /x"} + kWindowSteps
+            + QStringList{"startBlink", "showAlarmNotification 6 1 10:00:00"};
         QCOMPARE(rig.actions.log, expected);
         QCOMPARE(sunday.playCd, kChecked); // kept for saving
     }
@@ -326,16 +328,18 @@ private slots:
         rig.tickAt(kMonday, QTime(7, 0, 0));
         rig.actions.log.clear();
         rig.engine.keyDown();
-        QCOMPARE(rig.actions.log, (QStringList{"stopWave", "stopCd", "stopBlink", "hidePrompt"}));
+        QCOMPARE(rig.actions.log,
+                 (QStringList{"stopWave", "stopCd", "stopBlink", "hidePrompt", "closeAlarmNotification"}));
         rig.engine.keyPress(); // the character that follows finds nothing ringing
-        QCOMPARE(rig.actions.log.size(), 4);
+        QCOMPARE(rig.actions.log.size(), 5);
     }
 
     void hiddenButtonAlwaysDismisses()
     {
         Rig rig;
         rig.engine.hiddenButtonClicked();
-        QCOMPARE(rig.actions.log, (QStringList{"stopWave", "stopCd", "stopBlink", "hidePrompt"}));
+        QCOMPARE(rig.actions.log,
+                 (QStringList{"stopWave", "stopCd", "stopBlink", "hidePrompt", "closeAlarmNotification"}));
     }
 
     void focusSlotsIgnoreKeys()

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm tick (matching, firing order, catch-up) and the dismissal.
-#include "fake_clock.h"
-#include "recording_actions.h"
+#include "engine_rig.h"
 
-#include "engine/alarm_engine.h"
 #include "engine/day_index.h"
 
 #include <QTest>
@@ -13,42 +11,7 @@ using namespace morrowtone::test;
 
 namespace {
 
-const QLocale kUs(QLocale::English, QLocale::UnitedStates);
-// 2026-12-07 is a Monday; dayIndex d falls on kMonday + d.
-const QDate kMonday(2026, 12, 7);
-
-QDate dateOfDay(int dayIndex) { return kMonday.addDays(dayIndex); }
-
 const QStringList kWindowSteps = {"restoreWindow", "setForeground", "showWindow", "removeTrayIcon"};
-
-struct Rig {
-    ScheduleModel model;
-    FakeClock clock;
-    RecordingActions actions;
-    AlarmEngine engine{model, clock, actions, kUs};
-
-    // Arms day d's slot at `time` and puts the clock just before it.
-    void arm(int dayIndex, int slot, const QTime &time)
-    {
-        DaySchedule &day = model.week[dayIndex];
-        (slot == 0 ? day.firstAlarmTime : day.secondAlarmTime) = time;
-        (slot == 0 ? day.firstAlarmOn : day.secondAlarmOn) = kChecked;
-    }
-    void tickAt(const QDate &date, const QTime &time)
-    {
-        clock.set(date, time);
-        engine.tick();
-    }
-    // Ticks twice a second from `from` up to and including `to`.
-    void tickThrough(const QDateTime &from, const QDateTime &to)
-    {
-        for (QDateTime t = from; t <= to; t = t.addMSecs(500)) {
-            clock.set(t);
-            engine.tick();
-        }
-    }
-    int firings() const { return actions.count("restoreWindow"); }
-};
 
 } // namespace
 

@@ -37,8 +37,9 @@ struct NextAlarm {
 // Every armed slot comes round within seven days, except that a slot whose
 // time the clock skips that week is found the week after. When several ring
 // in the same second, the one the tick fires first is given (slots in table
-// order, then snoozes). Costs some twenty conversions of a time into the
-// zone, sampled once per date.
+// order, then snoozes). Cheap enough to follow every edit: about thirty
+// conversions of a second into the zone (the zone's offset is sampled once
+// per date, then each slot costs one).
 std::optional<NextAlarm> nextAlarm(const ScheduleModel &model, const QDateTime &now,
                                    std::span<const PendingSnooze> snoozes = {});
 

@@ -97,6 +97,13 @@ std::vector<PendingSnooze> AlarmEngine::takeSnoozes(std::int64_t second, bool or
     return taken;
 }
 
+void AlarmEngine::forgetSnoozeOf(int dayIndex, int slot)
+{
+    std::erase_if(snoozes_, [&](const PendingSnooze &snooze) {
+        return snooze.dayIndex == dayIndex && snooze.slot == slot;
+    });
+}
+
 void AlarmEngine::fire(const Firing &firing)
 {
     const int dayIndex = firing.dayIndex;
@@ -132,9 +139,7 @@ void AlarmEngine::fire(const Firing &firing)
     // This firing is what a snooze now snoozes, and it replaces one the slot
     // still had waiting.
     lastFiring_ = firing;
-    std::erase_if(snoozes_, [&](const PendingSnooze &snooze) {
-        return snooze.dayIndex == dayIndex && snooze.slot == firing.slot;
-    });
+    forgetSnoozeOf(dayIndex, firing.slot);
     actions_.showAlarmNotification(dayIndex, firing.slot, firing.slotTime);
 }
 
@@ -180,9 +185,7 @@ void AlarmEngine::snooze()
     const QDateTime now = clock_.now();
     if (!now.isValid())
         return;
-    std::erase_if(snoozes_, [&](const PendingSnooze &snooze) {
-        return snooze.dayIndex == firing.dayIndex && snooze.slot == firing.slot;
-    });
+    forgetSnoozeOf(firing.dayIndex, firing.slot);
     snoozes_.push_back({firing.dayIndex, firing.slot, firing.slotTime, now.toSecsSinceEpoch() + kSnoozeSeconds});
 }
 

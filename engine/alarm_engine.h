@@ -86,6 +86,7 @@ private:
     // Takes the snoozes due at `second` (or before, when `orEarlier`) out of
     // the waiting list.
     std::vector<PendingSnooze> takeSnoozes(std::int64_t second, bool orEarlier);
+    void forgetSnoozeOf(int dayIndex, int slot);
 
     const ScheduleModel &model_;
     const Clock &clock_;

@@ -110,10 +110,11 @@ private slots:
         QCOMPARE(rig.actions.log, (QStringList{"stopCd", "stopWave", "focusHiddenButton"} + kWindowSteps
                                    + QStringList{"showAlarmNotification 4 1 06:45:00"}));
         QVERIFY(!rig.engine.isRinging());
-        rig.engine.keyDown(); // keys still leave it ringing; the hidden button stops it
-        QCOMPARE(rig.actions.count("stopWave"), 1);
-        rig.engine.hiddenButtonClicked();
-        QCOMPARE(rig.actions.log.last(), QString("closeAlarmNotification"));
+        rig.actions.log.clear();
+        rig.engine.keyDown(); // keys leave it ringing; the notification's Stop stops it
+        QVERIFY(rig.actions.log.isEmpty());
+        rig.engine.stopFromNotification();
+        QCOMPARE(rig.actions.log, kDismissal);
     }
 
     void nothingToSnooze()

@@ -20,6 +20,8 @@ if [ "${1:-}" = "--tests" ]; then
   # and of the Debian package, and what building the package needs.
   packages+=(pulseaudio pulseaudio-utils xvfb xauth trayer xdotool openbox x11-utils
              desktop-file-utils appstream lintian dpkg-dev fakeroot file)
+  # Named time zones, for the engine's tests across clock changes.
+  packages+=(tzdata)
 fi
 
 missing=()

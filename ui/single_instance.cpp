@@ -73,6 +73,10 @@ SingleInstance::~SingleInstance()
 
 SingleInstance::Claim SingleInstance::claim(bool activateRunning, int waitMs)
 {
+    if (!QDir::isAbsolutePath(base_)) {
+        error_ = QStringLiteral("no runtime folder to keep the lock in");
+        return Claim::Unavailable;
+    }
     if (lockFd_ < 0) {
         lockFd_ = ::open(QFile::encodeName(lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (lockFd_ < 0) {

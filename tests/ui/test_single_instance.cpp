@@ -104,6 +104,15 @@ private slots:
         QVERIFY(second.errorString().contains(first.socketPath()));
     }
 
+    // Without a runtime folder there is nowhere to keep the lock: the
+    // program runs without one rather than put it in the working folder.
+    void noRuntimeFolder()
+    {
+        SingleInstance alone(QString(), settings());
+        QCOMPARE(alone.claim(), Claim::Unavailable);
+        QVERIFY(!alone.errorString().isEmpty());
+    }
+
     // The running copy acts on its one message only, however it arrives.
     void messages_data()
     {

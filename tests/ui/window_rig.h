@@ -90,7 +90,7 @@ struct WindowRig {
                                                                      atProbe();
                                                                  return trackCount;
                                                              },
-                                                             files, links, picker, *trayInUse, autostart, saveFailures,
+                                                             files, links, picker, *trayInUse, autostart, *saveFailuresInUse,
                                                              targets});
         control<QTimer>(*form, "Timer1")->stop();
         return *form;
@@ -111,6 +111,7 @@ struct WindowRig {
     TrayAvailability *trayInUse = &tray;
     FakeAutostart autostart;
     RecordingSaveFailures saveFailures;
+    SaveFailureReporter *saveFailuresInUse = &saveFailures;
     LinkTargets targets{QStringLiteral("alarms@example.org"), QUrl(QStringLiteral("https://morrowtone.example.org/")),
                         QUrl(QStringLiteral("https://donate.example.org/"))};
     int trackCount = 12;

@@ -44,6 +44,24 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.lo
 deb="$work/out/morrowtone_${version}_$arch.deb"
 [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
 dpkg-deb --field "$deb" Package Version Section Maintainer Depends Description
+# Exactly these files, nothing more.
+expected="./etc/xdg/autostart/$id.desktop
+./usr/bin/morrowtone
+./usr/share/applications/$id.desktop
+./usr/share/doc/morrowtone/changelog.gz
+./usr/share/doc/morrowtone/copyright
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/morrowtone.1.gz
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/morrowtone/blank.wav"
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | LC_ALL=C sort)
+[ "$contents" = "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ] || fail "the package holds:
+$contents"
 
 step "lintian (fails on errors; warnings and notes are shown)"
 lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian reports errors"

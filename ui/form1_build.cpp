@@ -6,6 +6,7 @@
 #include "check_box.h"
 #include "clickable_label.h"
 #include "engine/time_text.h"
+#include "frame_style.h"
 #include "time_box.h"
 #include "twips.h"
 #include "up_down.h"
@@ -104,12 +105,60 @@ void fitColumn(const std::vector<QLabel *> &labels, int minLeft, int right)
 }
 
 // Widens a check box to show its whole caption when there is room up to
-// `right` (the next control on its line).
+// `right` (the next control on its line), and makes it as tall as its box
+// and caption need, about the same middle line.
 void fitCheck(QCheckBox *box, int right)
 {
-    const int need = box->sizeHint().width();
-    if (need > box->width())
-        box->resize(std::min(need, right - box->x()), box->height());
+    const QSize need = box->sizeHint();
+    QRect r = box->geometry();
+    if (need.width() > r.width())
+        r.setWidth(std::min(need.width(), right - r.x()));
+    if (need.height() > r.height()) {
+        r.moveTop(r.top() - (need.height() - r.height()) / 2);
+        r.setHeight(need.height());
+    }
+    box->setGeometry(r);
+}
+
+// A span [start, end) moved or cut to lie within [low, high): it is cut
+// where it crosses, as long as `need` is left; otherwise it keeps `need` and
+// is moved in.
+std::pair<int, int> spanWithin(int start, int end, int low, int high, int need)
+{
+    const int cutStart = std::max(start, low);
+    const int cutEnd = std::min(end, high);
+    if (cutEnd - cutStart >= need)
+        return {cutStart, cutEnd};
+    const int length = std::min(need, high - low);
+    const int movedStart = std::clamp(start < low ? low : cutEnd - length, low, high - length);
+    return {movedStart, movedStart + length};
+}
+
+// Keeps every control of a frame within the frame's contents: below the
+// caption and inside the border. The design's twips place each control for
+// a classic frame; this takes up the difference with the frame as actually
+// drawn, cutting a control only down to the size it needs to show whole.
+void keepInsideFrame(QGroupBox *frame)
+{
+    const QRect room = frame->contentsRect();
+    for (QWidget *w : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        const QRect r = w->geometry();
+        const QSize need = w->minimumSizeHint().expandedTo(QSize(0, 0));
+        const auto [left, right] = spanWithin(r.left(), r.left() + r.width(), room.left(),
+                                              room.left() + room.width(), std::min(need.width(), r.width()));
+        const auto [top, bottom] = spanWithin(r.top(), r.top() + r.height(), room.top(),
+                                              room.top() + room.height(), std::min(need.height(), r.height()));
+        w->setGeometry(left, top, right - left, bottom - top);
+    }
+}
+
+QGroupBox *makeFrame(const QString &caption, QWidget *parent)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setStyle(frameStyle());
+    return frame;
 }
 
 QString indexedName(const char *base, int index)
@@ -178,7 +227,7 @@ void Form1::buildDayTab(int d)
     Tab1->addTab(page, QStringLiteral("Tab %1").arg(d));
 
     // "Wake Up Settings"
-    Frame3[i] = named(new QGroupBox(QStringLiteral("Wake Up Settings"), page), "Frame3", d);
+    Frame3[i] = named(makeFrame(QStringLiteral("Wake Up Settings"), page), "Frame3", d);
     page->place(Frame3[i], tw.rect(120, 480, 6135, 1455));
     QGroupBox *wake = Frame3[i];
 
@@ -219,9 +268,10 @@ void Form1::buildDayTab(int d)
               Frame3[i]->width() - tw.px(60));
     fitCheck(Check4[i], TimeBox1[i]->x() - tw.px(30));
     fitCheck(Check5[i], TimeBox2[i]->x() - tw.px(30));
+    keepInsideFrame(wake);
 
     // "Alarm Actions"
-    Frame2[i] = named(new QGroupBox(QStringLiteral("Alarm Actions"), page), "Frame2", d);
+    Frame2[i] = named(makeFrame(QStringLiteral("Alarm Actions"), page), "Frame2", d);
     page->place(Frame2[i], tw.rect(120, 2040, 6135, 1695));
     QGroupBox *act = Frame2[i];
 
@@ -257,12 +307,13 @@ void Form1::buildDayTab(int d)
     fitCheck(Check1[i], Text1[i]->x() - tw.px(30));
     fitCheck(Check2[i], Label9[i]->x() - tw.px(30));
     fitCheck(Check3[i], Text3[i]->x() - tw.px(30));
+    keepInsideFrame(act);
 }
 
 void Form1::buildOptions()
 {
     const TwipScale tw(logicalDpiX());
-    Frame1 = named(new QGroupBox(QStringLiteral("Options"), this), "Frame1");
+    Frame1 = named(makeFrame(QStringLiteral("Options"), this), "Frame1");
     Frame1->setGeometry(tw.rect(6550, 120, 1575, 3855));
 
     Label3 = named(new QLabel(QStringLiteral("Alarm Volume:"), Frame1), "Label3");
@@ -287,6 +338,7 @@ void Form1::buildOptions()
     Command4 = named(new QPushButton(QStringLiteral("Save Settings"), Frame1), "Command4");
     Command4->setGeometry(tw.rect(120, 3360, 1335, 375));
     Command4->setAutoDefault(false);
+    keepInsideFrame(Frame1);
 }
 
 } // namespace morrowtone

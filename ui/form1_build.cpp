@@ -82,23 +82,28 @@ QString shownAddress(const QUrl &url)
     return text;
 }
 
-// Lays out the about column (one-line labels sharing a left edge) so each
-// text shows whole: a label grows to its text; when the longest would pass
-// `right`, the column moves left, but not past `minLeft`. A text longer
-// still is elided and shown whole in a tooltip.
+// Lays out the about column (one-line labels whose texts share a left
+// edge) so each text shows whole: a label grows to its text; when the
+// longest would pass `right`, the column moves left, but not past `minLeft`.
+// A text longer still is elided and shown whole in a tooltip.
 void fitColumn(const std::vector<QLabel *> &labels, int minLeft, int right)
 {
+    auto textWidth = [](const QLabel *l) { return QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1; };
+    // The texts share the left edge; a label's side margins (the links keep
+    // room there for their focus frame) lie outside it.
     int widest = 0;
     for (QLabel *l : labels)
-        widest = std::max(widest, QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1);
-    const int left = std::clamp(right - widest, minLeft, labels.front()->x());
+        widest = std::max(widest, textWidth(l) + l->contentsMargins().right());
+    const int textLeft = std::clamp(right - widest, minLeft, labels.front()->x());
     for (QLabel *l : labels) {
-        const QFontMetrics fm(l->font());
+        const QMargins margins = l->contentsMargins();
         const QString text = l->text();
-        const int need = fm.horizontalAdvance(text) + 1;
-        l->setGeometry(left, l->y(), std::clamp(need, l->width(), right - left), l->height());
+        const int x = textLeft - margins.left();
+        const int need = textWidth(l) + margins.left() + margins.right();
+        l->setGeometry(x, l->y(), std::clamp(need, l->width(), right - x), l->height());
         if (need > l->width()) {
-            l->setText(fm.elidedText(text, Qt::ElideRight, l->width()));
+            const int room = l->width() - margins.left() - margins.right();
+            l->setText(QFontMetrics(l->font()).elidedText(text, Qt::ElideRight, room));
             l->setToolTip(text);
         }
     }
@@ -180,6 +185,14 @@ W *named(W *widget, const char *name)
     return widget;
 }
 
+// The name a screen reader gives a control that carries no caption of its
+// own (or, for the hidden button, none that means anything): the caption of
+// the label beside it.
+void spoken(QWidget *widget, const char *name)
+{
+    widget->setAccessibleName(QString::fromLatin1(name));
+}
+
 } // namespace
 
 void Form1::buildControls()
@@ -191,6 +204,7 @@ void Form1::buildControls()
     Tab1->setGeometry(tw.rect(45, 120, 6375, 3855));
     Tab1->setUsesScrollButtons(false);
     Tab1->setElideMode(Qt::ElideNone);
+    spoken(Tab1, "Days");
     for (int d = 0; d < kDaysPerWeek; ++d)
         buildDayTab(d);
 
@@ -201,6 +215,8 @@ void Form1::buildControls()
     Command2->setGeometry(tw.rect(3840, 5040, 615, 735));
     Command2->setAutoDefault(false);
     Command2->setDefault(false);
+    // Its caption stays as designed; a screen reader says what it does.
+    spoken(Command2, "Stop Alarm");
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -224,6 +240,9 @@ void Form1::buildDayTab(int d)
     const auto i = static_cast<std::size_t>(d);
     auto *page = new DayPage(Tab1);
     page->setObjectName(indexedName("Tab1Page", d));
+    static const char *const dayNames[kDaysPerWeek] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                       "Friday", "Saturday", "Sunday"};
+    spoken(page, dayNames[d]);
     Tab1->addTab(page, QStringLiteral("Tab %1").arg(d));
 
     // "Wake Up Settings"
@@ -234,10 +253,12 @@ void Form1::buildDayTab(int d)
     Check4[i] = named(new CheckBox(QStringLiteral("First Alarm Time:"), wake), "Check4", d);
     Check4[i]->setGeometry(tw.rect(120, 360, 1815, 195));
     TimeBox1[i] = named(new TimeBox(QTime(7, 0, 0), locale_, wake), "TimeBox1", d);
+    spoken(TimeBox1[i], "First Alarm Time");
     TimeBox1[i]->setGeometry(tw.rect(2040, 240, 1425, 315));
     Check5[i] = named(new CheckBox(QStringLiteral("Second Alarm Time:"), wake), "Check5", d);
     Check5[i]->setGeometry(tw.rect(120, 840, 1815, 195));
     TimeBox2[i] = named(new TimeBox(QTime(7, 15, 0), locale_, wake), "TimeBox2", d);
+    spoken(TimeBox2[i], "Second Alarm Time");
     TimeBox2[i]->setGeometry(tw.rect(2040, 720, 1425, 315));
 
     Label8[i] = named(new QLabel(clockLine(formatLongTime(QTime(0, 0), locale_)), wake),
@@ -278,8 +299,10 @@ void Form1::buildDayTab(int d)
     Check1[i] = named(new CheckBox(QStringLiteral("Play A Wave Sound"), act), "Check1", d);
     Check1[i]->setGeometry(tw.rect(120, 240, 1815, 255));
     Text1[i] = named(new QLineEdit(act), "Text1", d);
+    spoken(Text1[i], "Wave File");
     Text1[i]->setGeometry(tw.rect(2040, 200, 3615, 285));
     Command1[i] = named(new QPushButton(QStringLiteral("... "), act), "Command1", d);
+    spoken(Command1[i], "Choose Wave File");
     Command1[i]->setGeometry(tw.rect(5700, 240, 375, 255));
     Command1[i]->setFont(windowFont(8.25, true));
     Command1[i]->setAutoDefault(false);
@@ -289,8 +312,10 @@ void Form1::buildDayTab(int d)
     Label9[i] = named(new QLabel(QStringLiteral("Track To Play:"), act), "Label9", d);
     Label9[i]->setGeometry(tw.rect(2040, 790, 1095, 255));
     Text2[i] = named(new QLineEdit(QStringLiteral("1"), act), "Text2", d);
+    spoken(Text2[i], "Track To Play");
     Text2[i]->setGeometry(tw.rect(3120, 740, 375, 285));
     UpDown1[i] = named(new UpDown(act), "UpDown1", d);
+    spoken(UpDown1[i], "Track To Play");
     UpDown1[i]->setGeometry(tw.rect(3480, 735, 255, 285));
     UpDown1[i]->setBuddy(Text2[i]);
     UpDown1[i]->setMinimum(1);
@@ -299,8 +324,10 @@ void Form1::buildDayTab(int d)
     Check3[i] = named(new CheckBox(QStringLiteral("Run A File"), act), "Check3", d);
     Check3[i]->setGeometry(tw.rect(120, 1365, 1815, 255));
     Text3[i] = named(new QLineEdit(act), "Text3", d);
+    spoken(Text3[i], "File To Run");
     Text3[i]->setGeometry(tw.rect(2040, 1320, 3615, 285));
     Command3[i] = named(new QPushButton(QStringLiteral("... "), act), "Command3", d);
+    spoken(Command3[i], "Choose File To Run");
     Command3[i]->setGeometry(tw.rect(5700, 1365, 375, 255));
     Command3[i]->setFont(windowFont(8.25, true));
     Command3[i]->setAutoDefault(false);
@@ -319,6 +346,7 @@ void Form1::buildOptions()
     Label3 = named(new QLabel(QStringLiteral("Alarm Volume:"), Frame1), "Label3");
     Label3->setGeometry(tw.rect(120, 240, 1095, 255));
     Slider1 = named(new VolumeSlider(Frame1), "Slider1");
+    spoken(Slider1, "Alarm Volume");
     Slider1->setGeometry(tw.rect(1200, 120, 255, 2535));
 
     Label1 = named(new QLabel(QStringLiteral("Press A Key"), Frame1), "Label1");

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "missed_alarms.h"
+
+#include <QList>
 #include <QString>
+#include <QTime>
 
 #include <cstdint>
 
@@ -37,6 +41,18 @@ public:
     virtual void hidePrompt() = 0;
     // The clock line of one day's tab.
     virtual void showClockText(int dayIndex, const QString &text) = 0;
+    // The desktop notification of a firing: the last step of every firing,
+    // after everything that makes a sound. dayIndex and slot name the slot
+    // (for a snoozed firing, the slot that was snoozed), slotTime its time.
+    // A later firing replaces the notification.
+    virtual void showAlarmNotification(int dayIndex, int slot, const QTime &slotTime) = 0;
+    // Closes that notification, if one is shown: the last step of every
+    // dismissal.
+    virtual void closeAlarmNotification() = 0;
+    // Alarms that fell in seconds the tick dropped (the machine slept, the
+    // clock jumped forward), oldest first: at most one call per tick, after
+    // its firings, and never with an empty list.
+    virtual void reportMissedAlarms(const QList<MissedAlarm> &missed) = 0;
 };
 
 } // namespace morrowtone

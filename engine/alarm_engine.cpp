@@ -3,25 +3,13 @@
 
 #include "cd_track.h"
 #include "day_index.h"
+#include "local_seconds.h"
+#include "missed_alarms.h"
 #include "time_text.h"
 
 #include <algorithm>
 
 namespace morrowtone {
-
-namespace {
-
-const QTime &slotTime(const DaySchedule &day, int slot)
-{
-    return slot == 0 ? day.firstAlarmTime : day.secondAlarmTime;
-}
-
-CheckValue slotArmed(const DaySchedule &day, int slot)
-{
-    return slot == 0 ? day.firstAlarmOn : day.secondAlarmOn;
-}
-
-} // namespace
 
 AlarmEngine::AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmActions &actions,
                          QLocale locale)
@@ -58,29 +46,70 @@ void AlarmEngine::tick()
         actions_.showClockText(d, clockText);
 
     std::int64_t first = nowSecond;
-    if (lastExamined_ && *lastExamined_ <= nowSecond)
+    std::optional<std::int64_t> oldestDropped;
+    if (lastExamined_ && *lastExamined_ <= nowSecond) {
         first = std::max(*lastExamined_ + 1, nowSecond - kCatchUpSeconds);
+        const std::int64_t oldest = std::max(*lastExamined_ + 1, nowSecond - kMissedLookBackSeconds + 1);
+        if (oldest < first)
+            oldestDropped = oldest;
+    }
     for (std::int64_t s = first; s <= nowSecond; ++s)
-        examineSecond(QDateTime::fromSecsSinceEpoch(s));
+        examineSecond(s, atEpochSecond(s, now));
     lastExamined_ = nowSecond;
-}
 
-void AlarmEngine::examineSecond(const QDateTime &second)
-{
-    const QTime timeOfDay = second.time();
-    const int today = dayIndexOf(second.date());
-    // Only today's two slots can match; the others are tested and fail.
-    const DaySchedule &day = model_.week[today];
-    for (int slot = 0; slot < 2; ++slot) {
-        const QTime &t = slotTime(day, slot);
-        if (isOn(slotArmed(day, slot)) && t.hour() == timeOfDay.hour()
-            && t.minute() == timeOfDay.minute() && t.second() == timeOfDay.second())
-            fire(today, slot);
+    // After the firings, so nothing delays their sound: what the dropped
+    // seconds held. A snooze whose second will never be examined is reported
+    // with them when it fell in them, and forgotten otherwise.
+    const std::vector<PendingSnooze> unrung = takeSnoozes(first - 1, true);
+    if (oldestDropped) {
+        const QList<MissedAlarm> missed = missedAlarms(model_, *oldestDropped, first - 1, now, unrung);
+        if (!missed.isEmpty())
+            actions_.reportMissedAlarms(missed);
     }
 }
 
-void AlarmEngine::fire(int dayIndex, int slot)
+void AlarmEngine::examineSecond(std::int64_t second, const QDateTime &local)
 {
+    const QTime timeOfDay = local.time();
+    const int today = dayIndexOf(local.date());
+    // Only today's two slots can match; the others are tested and fail.
+    const DaySchedule &day = model_.week[today];
+    for (int slot = 0; slot < kSlotsPerDay; ++slot) {
+        const QTime &t = slotTime(day, slot);
+        // A time the clock repeats (the hour a clock set back for winter
+        // shows twice) rings at its first coming only.
+        if (isOn(slotArmed(day, slot)) && sameSecondOfDay(t, timeOfDay)
+            && !repeatsEarlierLocalTime(second, local))
+            fire({today, slot, t});
+    }
+    if (!snoozes_.empty()) {
+        for (const PendingSnooze &snooze : takeSnoozes(second, false))
+            fire({snooze.dayIndex, snooze.slot, snooze.slotTime});
+    }
+}
+
+std::vector<PendingSnooze> AlarmEngine::takeSnoozes(std::int64_t second, bool orEarlier)
+{
+    std::vector<PendingSnooze> taken;
+    std::erase_if(snoozes_, [&](const PendingSnooze &snooze) {
+        const bool due = orEarlier ? snooze.dueSecond <= second : snooze.dueSecond == second;
+        if (due)
+            taken.push_back(snooze);
+        return due;
+    });
+    return taken;
+}
+
+void AlarmEngine::forgetSnoozeOf(int dayIndex, int slot)
+{
+    std::erase_if(snoozes_, [&](const PendingSnooze &snooze) {
+        return snooze.dayIndex == dayIndex && snooze.slot == slot;
+    });
+}
+
+void AlarmEngine::fire(const Firing &firing)
+{
+    const int dayIndex = firing.dayIndex;
     const DaySchedule &day = model_.week[dayIndex];
     actions_.stopCd();
     actions_.stopWave();
@@ -99,7 +128,7 @@ void AlarmEngine::fire(int dayIndex, int slot)
         actions_.openFile(day.runFilePath);
     if (isOn(model_.options.fadeVolume))
         actions_.startFade();
-    const bool focusButton = focusesHiddenButton(dayIndex, slot);
+    const bool focusButton = focusesHiddenButton(dayIndex, firing.slot);
     if (focusButton)
         actions_.focusHiddenButton();
     actions_.restoreWindow();
@@ -110,6 +139,11 @@ void AlarmEngine::fire(int dayIndex, int slot)
         actions_.startBlink();
         ringing_ = true;
     }
+    // This firing is what a snooze now snoozes, and it replaces one the slot
+    // still had waiting.
+    lastFiring_ = firing;
+    forgetSnoozeOf(dayIndex, firing.slot);
+    actions_.showAlarmNotification(dayIndex, firing.slot, firing.slotTime);
 }
 
 void AlarmEngine::keyDown()
@@ -129,13 +163,38 @@ void AlarmEngine::hiddenButtonClicked()
     dismiss();
 }
 
+void AlarmEngine::stopFromNotification()
+{
+    dismiss();
+}
+
 void AlarmEngine::dismiss()
 {
     actions_.stopWave();
     actions_.stopCd();
     actions_.stopBlink();
     ringing_ = false;
+    lastFiring_.reset();
     actions_.hidePrompt();
+    actions_.closeAlarmNotification();
+}
+
+void AlarmEngine::snooze()
+{
+    if (!lastFiring_)
+        return;
+    const Firing firing = *lastFiring_;
+    dismiss();
+    const QDateTime now = clock_.now();
+    if (!now.isValid())
+        return;
+    forgetSnoozeOf(firing.dayIndex, firing.slot);
+    snoozes_.push_back({firing.dayIndex, firing.slot, firing.slotTime, now.toSecsSinceEpoch() + kSnoozeSeconds});
+}
+
+std::optional<NextAlarm> AlarmEngine::nextAlarm() const
+{
+    return morrowtone::nextAlarm(model_, clock_.now(), snoozes_);
 }
 
 } // namespace morrowtone

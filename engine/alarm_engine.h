@@ -2,28 +2,38 @@
 #pragma once
 
 #include "alarm_actions.h"
+#include "alarm_slot.h"
 #include "clock.h"
+#include "next_alarm.h"
 #include "week_schedule.h"
 
 #include <QLocale>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace morrowtone {
 
-// The half-second alarm tick and the dismissal of a ringing alarm.
+// The half-second alarm tick, the dismissal of a ringing alarm, and snooze.
 //
 // Each tick examines every whole second since the last one it examined, once,
 // oldest first, testing the fourteen slots against it (Monday's first, Monday's
-// second, ... Sunday's second). Seconds lost to a held-up thread or a sleeping
-// machine are caught up to kCatchUpSeconds back; older ones are dropped, so an
-// alarm hours stale never rings on wake-up. When the clock goes back, the
-// examination restarts from the current second.
+// second, ... Sunday's second) and then the snoozes due in it. Seconds lost to
+// a held-up thread or a sleeping machine are caught up to kCatchUpSeconds back;
+// older ones are dropped, so an alarm hours stale never rings on wake-up, and
+// what was due in the dropped seconds of the last kMissedLookBackSeconds is
+// reported as missed instead. When the clock goes back, the examination
+// restarts from the current second and nothing is reported.
 // The first tick examines every second since the engine was made.
+// Seconds are read as local time in the zone of the clock's date-times. A
+// slot rings at the first second showing its time: in the hour that the end
+// of summer time repeats, it does not ring a second time.
 class AlarmEngine {
 public:
     static constexpr std::int64_t kCatchUpSeconds = 5 * 60;
+    static constexpr std::int64_t kMissedLookBackSeconds = 7 * 24 * 3600;
+    static constexpr std::int64_t kSnoozeSeconds = 10 * 60;
 
     AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmActions &actions,
                 QLocale locale = QLocale::system());
@@ -38,8 +48,24 @@ public:
     void keyPress();
     // The hidden button's click always dismisses.
     void hiddenButtonClicked();
-    // Stop wave, stop CD, stop the blink, hide the prompt.
+    // The notification's "Stop": what the hidden button does, so it stops
+    // every slot's alarm, the ones that do not blink too.
+    void stopFromNotification();
+    // Stop wave, stop CD, stop the blink, hide the prompt, close the
+    // notification. The alarm that fired last can no longer be snoozed.
     void dismiss();
+
+    // Dismisses the alarm that fired last, as Stop does, and rings the same
+    // slot's firing again kSnoozeSeconds from now, even if the slot is
+    // disarmed meanwhile. Does nothing when nothing fired since the last
+    // dismissal. Each slot has at most one snooze waiting; snoozes are not
+    // saved. A firing of the slot replaces its waiting snooze.
+    void snooze();
+    const std::vector<PendingSnooze> &pendingSnoozes() const { return snoozes_; }
+
+    // What rings next after the clock's current second, waiting snoozes
+    // included (see nextAlarm() in next_alarm.h).
+    std::optional<NextAlarm> nextAlarm() const;
 
     // Milliseconds from `now` to the next tick, which falls a few
     // milliseconds after the next whole or half second.
@@ -51,8 +77,18 @@ public:
     static bool focusesHiddenButton(int dayIndex, int slot);
 
 private:
-    void examineSecond(const QDateTime &second);
-    void fire(int dayIndex, int slot);
+    struct Firing {
+        int dayIndex;
+        int slot;
+        QTime slotTime;
+    };
+
+    void examineSecond(std::int64_t second, const QDateTime &local);
+    void fire(const Firing &firing);
+    // Takes the snoozes due at `second` (or before, when `orEarlier`) out of
+    // the waiting list.
+    std::vector<PendingSnooze> takeSnoozes(std::int64_t second, bool orEarlier);
+    void forgetSnoozeOf(int dayIndex, int slot);
 
     const ScheduleModel &model_;
     const Clock &clock_;
@@ -61,6 +97,8 @@ private:
     QString timeFormat_;
     std::optional<std::int64_t> lastExamined_; // seconds since the epoch
     bool ringing_ = false;
+    std::optional<Firing> lastFiring_; // until dismissed: what snooze() snoozes
+    std::vector<PendingSnooze> snoozes_;
 };
 
 } // namespace morrowtone

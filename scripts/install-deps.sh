@@ -17,6 +17,8 @@ if [ "${1:-}" = "--tests" ]; then
   # program itself plays through whatever server the desktop runs
   # (PulseAudio or PipeWire), so running it does not need these.
   packages+=(pulseaudio pulseaudio-utils xvfb xauth trayer xdotool)
+  # Named time zones, for the engine's tests across clock changes.
+  packages+=(tzdata)
 fi
 
 missing=()

@@ -30,4 +30,8 @@ void WindowAlarmActions::showClockText(int dayIndex, const QString &text)
     window_.showClockText(dayIndex, text);
 }
 
+void WindowAlarmActions::showAlarmNotification(int, int, const QTime &) {}
+void WindowAlarmActions::closeAlarmNotification() {}
+void WindowAlarmActions::reportMissedAlarms(const QList<MissedAlarm> &) {}
+
 } // namespace morrowtone

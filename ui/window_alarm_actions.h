@@ -36,6 +36,10 @@ public:
     void stopBlink() override;
     void hidePrompt() override;
     void showClockText(int dayIndex, const QString &text) override;
+    // Empty for now: nothing shows desktop notifications yet.
+    void showAlarmNotification(int dayIndex, int slot, const QTime &slotTime) override;
+    void closeAlarmNotification() override;
+    void reportMissedAlarms(const QList<MissedAlarm> &missed) override;
 
 private:
     Form1 &window_;

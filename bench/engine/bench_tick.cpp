@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cost of one alarm tick that matches nothing: seven clock labels and the
-// fourteen slot tests for the one new second. Run: build/bin/bench_tick
+// Cost of one alarm tick that matches nothing (seven clock labels and the
+// fourteen slot tests for the one new second), of finding the next alarm
+// with all fourteen slots armed, and of the missed-alarm search over a
+// week-long gap. Run: build/bin/bench_tick
 #include "engine/alarm_engine.h"
+#include "engine/missed_alarms.h"
+#include "engine/next_alarm.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace morrowtone;
@@ -40,8 +46,36 @@ public:
     void stopBlink() override {}
     void hidePrompt() override {}
     void showClockText(int, const QString &text) override { lastLength += text.size(); }
+    void showAlarmNotification(int, int, const QTime &) override {}
+    void closeAlarmNotification() override {}
+    void reportMissedAlarms(const QList<MissedAlarm> &) override {}
     qsizetype lastLength = 0;
 };
+
+struct Figures {
+    double median, min, max; // microseconds per call
+};
+
+// Runs `call` kRounds times kCalls times and reports per-call figures.
+Figures measure(int calls, const std::function<void(int)> &call)
+{
+    constexpr int kRounds = 21;
+    std::vector<double> perCallNs;
+    for (int r = 0; r < kRounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < calls; ++i)
+            call(i);
+        perCallNs.push_back(double(timer.nsecsElapsed()) / calls);
+    }
+    std::sort(perCallNs.begin(), perCallNs.end());
+    return {perCallNs[kRounds / 2] / 1000, perCallNs.front() / 1000, perCallNs.back() / 1000};
+}
+
+void print(const char *what, const Figures &f)
+{
+    std::printf("%s: median %.1f us, min %.1f us, max %.1f us\n", what, f.median, f.min, f.max);
+}
 
 } // namespace
 
@@ -57,21 +91,27 @@ int main(int argc, char *argv[])
     NoActions actions;
     AlarmEngine engine(model, clock, actions, QLocale(QLocale::English, QLocale::UnitedStates));
 
-    constexpr int kRounds = 21;
-    constexpr int kTicksPerRound = 2000; // 1000 s of clock time, no match
-    std::vector<double> perTickNs;
-    for (int r = 0; r < kRounds; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < kTicksPerRound; ++i) {
-            clock.advance();
-            engine.tick();
-        }
-        perTickNs.push_back(double(timer.nsecsElapsed()) / kTicksPerRound);
-    }
-    std::sort(perTickNs.begin(), perTickNs.end());
-    std::printf("one tick without a match: median %.1f us, min %.1f us, max %.1f us (%d rounds of %d ticks)\n",
-                perTickNs[kRounds / 2] / 1000, perTickNs.front() / 1000, perTickNs.back() / 1000, kRounds,
-                kTicksPerRound);
+    // 1000 s of clock time a round, no match.
+    print("one tick without a match", measure(2000, [&](int) {
+              clock.advance();
+              engine.tick();
+          }));
+
+    // Each call from another second of the week, so no day is favoured.
+    std::int64_t found = 0;
+    const QDateTime start(QDate(2026, 12, 7), QTime(6, 0, 0, 3));
+    const QTimeZone berlin("Europe/Berlin");
+    print("next alarm, 14 slots armed, local time", measure(2000, [&](int i) {
+              found += nextAlarm(model, start.addSecs(i * 301))->epochSecond;
+          }));
+    print("next alarm, 14 slots armed, Europe/Berlin", measure(2000, [&](int i) {
+              found += nextAlarm(model, start.addSecs(i * 301).toTimeZone(berlin))->epochSecond;
+          }));
+    const std::int64_t weekAgo = start.toSecsSinceEpoch() - 7 * 24 * 3600;
+    print("missed alarms over a week, 14 slots armed", measure(200, [&](int i) {
+              found += missedAlarms(model, weekAgo + i * 301, start.toSecsSinceEpoch() + i * 301, start).size();
+          }));
+    if (found == 0)
+        return 1;
     return actions.lastLength > 0 ? 0 : 1;
 }

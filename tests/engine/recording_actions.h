@@ -8,11 +8,13 @@
 namespace morrowtone::test {
 
 // Logs every action as a short line ("playWaveLoop /a.wav"); clock labels go
-// to their own list so they do not clutter the sequence.
+// to their own list so they do not clutter the sequence, and each report of
+// missed alarms is kept whole beside its line.
 class RecordingActions final : public AlarmActions {
 public:
     QStringList log;
     QStringList clockTexts{7};
+    QList<QList<MissedAlarm>> missedReports;
 
     void stopCd() override { log << QStringLiteral("stopCd"); }
     void stopWave() override { log << QStringLiteral("stopWave"); }
@@ -29,6 +31,16 @@ public:
     void stopBlink() override { log << QStringLiteral("stopBlink"); }
     void hidePrompt() override { log << QStringLiteral("hidePrompt"); }
     void showClockText(int dayIndex, const QString &text) override { clockTexts[dayIndex] = text; }
+    void showAlarmNotification(int dayIndex, int slot, const QTime &slotTime) override
+    {
+        log << QStringLiteral("showAlarmNotification %1 %2 %3").arg(dayIndex).arg(slot).arg(slotTime.toString("HH:mm:ss"));
+    }
+    void closeAlarmNotification() override { log << QStringLiteral("closeAlarmNotification"); }
+    void reportMissedAlarms(const QList<MissedAlarm> &missed) override
+    {
+        log << QStringLiteral("reportMissedAlarms %1").arg(missed.size());
+        missedReports << missed;
+    }
 
     int count(const QString &entry) const { return static_cast<int>(log.count(entry)); }
 };

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm tick (matching, firing order, catch-up) and the dismissal.
-#include "fake_clock.h"
-#include "recording_actions.h"
+#include "engine_rig.h"
 
-#include "engine/alarm_engine.h"
 #include "engine/day_index.h"
 
 #include <QTest>
@@ -13,42 +11,7 @@ using namespace morrowtone::test;
 
 namespace {
 
-const QLocale kUs(QLocale::English, QLocale::UnitedStates);
-// 2026-12-07 is a Monday; dayIndex d falls on kMonday + d.
-const QDate kMonday(2026, 12, 7);
-
-QDate dateOfDay(int dayIndex) { return kMonday.addDays(dayIndex); }
-
 const QStringList kWindowSteps = {"restoreWindow", "setForeground", "showWindow", "removeTrayIcon"};
-
-struct Rig {
-    ScheduleModel model;
-    FakeClock clock;
-    RecordingActions actions;
-    AlarmEngine engine{model, clock, actions, kUs};
-
-    // Arms day d's slot at `time` and puts the clock just before it.
-    void arm(int dayIndex, int slot, const QTime &time)
-    {
-        DaySchedule &day = model.week[dayIndex];
-        (slot == 0 ? day.firstAlarmTime : day.secondAlarmTime) = time;
-        (slot == 0 ? day.firstAlarmOn : day.secondAlarmOn) = kChecked;
-    }
-    void tickAt(const QDate &date, const QTime &time)
-    {
-        clock.set(date, time);
-        engine.tick();
-    }
-    // Ticks twice a second from `from` up to and including `to`.
-    void tickThrough(const QDateTime &from, const QDateTime &to)
-    {
-        for (QDateTime t = from; t <= to; t = t.addMSecs(500)) {
-            clock.set(t);
-            engine.tick();
-        }
-    }
-    int firings() const { return actions.count("restoreWindow"); }
-};
 
 } // namespace
 
@@ -73,7 +36,7 @@ private slots:
         const QStringList expected = QStringList{"stopCd", "stopWave", "playWaveLoop  /alarms/wake me.wav",
                                                  "playCdTrack 3", "openFile /home/u/radio; rm -rf ~",
                                                  "startFade"}
-            + kWindowSteps + QStringList{"startBlink"};
+            + kWindowSteps + QStringList{"startBlink", "showAlarmNotification 0 0 07:00:00"};
         QCOMPARE(rig.actions.log, expected);
         QVERIFY(rig.engine.isRinging());
     }
@@ -113,6 +76,7 @@ private slots:
         expected << kWindowSteps;
         if (!focusesButton)
             expected << "startBlink";
+        expected << QString("showAlarmNotification %1 %2 06:30:15").arg(dayIndex).arg(slot);
         QCOMPARE(rig.actions.log, expected);
         QCOMPARE(rig.engine.isRinging(), !focusesButton);
     }
@@ -293,7 +257,8 @@ private slots:
         rig.tickAt(dateOfDay(6), QTime(10, 0, 0));
 
         const QStringList expected = QStringList{"stopCd", "stopWave"} + soundSteps
-            + QStringList{"openFile /x"} + kWindowSteps + QStringList{"startBlink"};
+            + QStringList{"openFile /x"} + kWindowSteps
+            + QStringList{"startBlink", "showAlarmNotification 6 1 10:00:00"};
         QCOMPARE(rig.actions.log, expected);
         QCOMPARE(sunday.playCd, kChecked); // kept for saving
     }
@@ -326,16 +291,18 @@ private slots:
         rig.tickAt(kMonday, QTime(7, 0, 0));
         rig.actions.log.clear();
         rig.engine.keyDown();
-        QCOMPARE(rig.actions.log, (QStringList{"stopWave", "stopCd", "stopBlink", "hidePrompt"}));
+        QCOMPARE(rig.actions.log,
+                 (QStringList{"stopWave", "stopCd", "stopBlink", "hidePrompt", "closeAlarmNotification"}));
         rig.engine.keyPress(); // the character that follows finds nothing ringing
-        QCOMPARE(rig.actions.log.size(), 4);
+        QCOMPARE(rig.actions.log.size(), 5);
     }
 
     void hiddenButtonAlwaysDismisses()
     {
         Rig rig;
         rig.engine.hiddenButtonClicked();
-        QCOMPARE(rig.actions.log, (QStringList{"stopWave", "stopCd", "stopBlink", "hidePrompt"}));
+        QCOMPARE(rig.actions.log,
+                 (QStringList{"stopWave", "stopCd", "stopBlink", "hidePrompt", "closeAlarmNotification"}));
     }
 
     void focusSlotsIgnoreKeys()

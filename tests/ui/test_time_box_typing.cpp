@@ -5,6 +5,7 @@
 // through the focus, under four locales.
 #include "engine/time_text.h"
 #include "ui/time_box.h"
+#include "window_rig.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace morrowtone;
+using namespace morrowtone::test;
 
 namespace {
 
@@ -251,6 +253,27 @@ private slots:
         w.key(Qt::Key_Up);
         QCOMPARE(w.box->time(), QTime(22, 0, 0));
         QCOMPARE(w.box->text(), formatLongTime(w.box->time(), QLocale(QStringLiteral("en_US"))));
+    }
+
+    // In the window, a typed time reaches the day's schedule when it is
+    // committed, and not before.
+    void typedTimeReachesTheSchedule()
+    {
+        useEnglishLocale();
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *box = control<TimeBox>(form, "TimeBox2", 0);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : QStringLiteral("11:45:10 pm"))
+            QTest::keyClick(form.windowHandle(), c.toLatin1());
+        QCOMPARE(rig.model.week[0].secondAlarmTime, QTime(7, 15, 0));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        QCOMPARE(rig.model.week[0].secondAlarmTime, QTime(23, 45, 10));
+        QCOMPARE(box->text(), QStringLiteral("11:45:10 PM"));
     }
 };
 

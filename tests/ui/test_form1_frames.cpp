@@ -51,6 +51,7 @@ private slots:
         Form1 &form = rig.build();
         form.load();
         form.show();
+        control<QWidget>(form, "Label1")->show(); // the prompt, as while an alarm rings
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // The scale the run asked for is the scale drawn at.
         const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")

@@ -185,9 +185,9 @@ W *named(W *widget, const char *name)
     return widget;
 }
 
-// The name a screen reader gives a control that carries no caption of its
-// own (or, for the hidden button, none that means anything): the caption of
-// the label beside it.
+// The name a screen reader gives a control whose own caption says nothing
+// (a text or time box, the slider, the "... " buttons, the hidden button):
+// mostly the caption of the label beside it.
 void spoken(QWidget *widget, const char *name)
 {
     widget->setAccessibleName(QString::fromLatin1(name));

@@ -104,5 +104,5 @@ private:
     QTemporaryDir home_;
 };
 
-QTEST_GUILESS_MAIN(TestInstancesXvfb)
+QTEST_MAIN(TestInstancesXvfb)
 #include "test_instances_xvfb.moc"

@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QWidget>
 
 #include <functional>
 
@@ -109,15 +111,39 @@ private:
     QProcess process_;
 };
 
-// A window manager: openbox, ready once it announces itself on the root
-// window.
+// A window manager: openbox. It announces itself on the root window early
+// in its start-up, before it handles windows, and a window mapped in between
+// may be left unmanaged; so it counts as ready once a probe window of the
+// test's own is managed (WM_STATE Normal), asked again if need be. The
+// announcement names a window of the manager's own, which must exist: one
+// left on the root by an earlier manager names a window gone.
 inline bool startWindowManager(XHelper &helper)
 {
-    return helper.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, [] {
-        return xTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+    const bool announced = helper.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, [] {
+        const QString root =
+            xTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .value_or(QString());
+        const auto match = QRegularExpression(QStringLiteral("window id # (0x[0-9a-fA-F]+)")).match(root);
+        if (!match.hasMatch())
+            return false;
+        return xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), match.captured(1), QStringLiteral("_NET_WM_NAME")})
             .value_or(QString())
-            .contains(QStringLiteral("window id #"));
+            .contains(QStringLiteral("Openbox"));
     });
+    if (!announced)
+        return false;
+    QWidget probe;
+    probe.setWindowTitle(QStringLiteral("window manager probe"));
+    probe.resize(40, 40);
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        probe.show();
+        if (QTest::qWaitFor([&] { return wmState(probe.winId()) == u"Normal"; }, 1000))
+            return true;
+        probe.hide();
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 // A system tray: trayer, an XEmbed tray, ready once it owns the tray

@@ -123,7 +123,7 @@ private slots:
         {
             // The old file is 332 bytes and the new one 408.
             FileSizeLimit limit(how == "full" ? 400 : RLIM_INFINITY);
-            saved = store.SaveSettings(changedModel());
+            saved = store.SaveSettings(changedModel()).ok;
         }
         QVERIFY(!saved);
         QCOMPARE(entries(dir.path()), before);  // no temporary file left behind

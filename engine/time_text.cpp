@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace morrowtone {
@@ -64,11 +65,32 @@ bool containsDigit(const QString &text)
     return false;
 }
 
-// One way a locale writes times: its locale and one of its formats.
+// One way a locale writes times: its locale, one of its formats, and every
+// character other than digits and blanks that a text it reads can hold (the
+// format's own, its day-period names in any case, its digits).
 struct TimeForm {
     QLocale locale;
     QString format;
+    QString characters;
+
+    // A cheap first test: false when the text holds a character the form
+    // cannot read, so Qt's slower parser need not be asked.
+    bool mayRead(const QString &text) const
+    {
+        return std::all_of(text.cbegin(), text.cend(),
+                           [this](QChar c) { return c.isDigit() || c.isSpace() || characters.contains(c); });
+    }
 };
+
+QString charactersOf(const QLocale &locale, const QString &format)
+{
+    QString out = format;
+    for (const QString &period : {locale.amText(), locale.pmText()})
+        out += period + period.toUpper() + period.toLower();
+    for (int digit = 0; digit <= 9; ++digit)
+        out += locale.toString(digit);
+    return out;
+}
 
 // The long and short formats of every locale, each distinct form once: two
 // locales with the same format, digits and (when shown) day-period names read
@@ -88,7 +110,7 @@ const std::vector<TimeForm> &everyLocaleTimeForm()
                     key += QChar(0) + locale.amText() + QChar(0) + locale.pmText();
                 if (!seen.contains(key)) {
                     seen.insert(key);
-                    out.push_back({locale, format});
+                    out.push_back({locale, format, charactersOf(locale, format)});
                 }
             }
         }
@@ -110,6 +132,14 @@ QString longTimeFormat(const QLocale &locale)
 QString formatLongTime(const QTime &time, const QLocale &locale)
 {
     return locale.toString(time, longTimeFormat(locale));
+}
+
+QString formatStoredTime(const QTime &time, const QLocale &locale)
+{
+    const QString text = formatLongTime(time, locale);
+    if (parseTimeInLocale(text, locale) == time)
+        return text;
+    return QLocale::c().toString(time, QStringLiteral("HH:mm:ss"));
 }
 
 std::optional<QTime> parseTimeInLocale(const QString &text, const QLocale &locale)
@@ -153,6 +183,8 @@ std::optional<QTime> parseTime(const QString &text, const QLocale &locale)
     // loosely by some locale, the first one that does.
     std::optional<QTime> loose;
     for (const TimeForm &form : everyLocaleTimeForm()) {
+        if (!form.mayRead(trimmed))
+            continue;
         const QTime t = form.locale.toTime(trimmed, form.format);
         if (!t.isValid())
             continue;

@@ -16,6 +16,11 @@ QString longTimeFormat(const QLocale &locale);
 // A time of day in that format: "7:00:00 AM", midnight "12:00:00 AM".
 QString formatLongTime(const QTime &time, const QLocale &locale);
 
+// A time of day as the settings file keeps it: in the locale's long format,
+// or, for the few locales whose own format Qt cannot read back (some of
+// their day-period names or digits), in the 24-hour form "HH:mm:ss".
+QString formatStoredTime(const QTime &time, const QLocale &locale);
+
 // A day's clock line: "Current Time: " and the time as given.
 inline QString clockLine(const QString &timeText) { return QStringLiteral("Current Time: ") + timeText; }
 

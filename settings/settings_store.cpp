@@ -61,17 +61,6 @@ QString decodeLine(const QByteArray &line)
     return decoder(line);
 }
 
-// A time in the locale's long format. For the few locales whose own format
-// does not read back (Qt cannot parse some of their day-period names or
-// digits), the 24-hour form is written instead, which reads under any locale.
-QByteArray timeLine(const QTime &time, const QLocale &locale)
-{
-    const QString text = formatLongTime(time, locale);
-    if (parseTimeInLocale(text, locale) == time)
-        return text.toUtf8();
-    return QLocale::c().toString(time, QStringLiteral("HH:mm:ss")).toUtf8();
-}
-
 // Converts a line that was read and sets its field; a line that does not
 // convert, or a value the field refuses, leaves the field as it was.
 template <class Field>
@@ -167,7 +156,7 @@ SaveResult SettingsStore::SaveSettings(const ScheduleModel &model) const
             // A time without a value is midnight, as the time box shows it.
             const QTime t = field.isValid() ? QTime(field.hour(), field.minute(), field.second())
                                             : QTime(0, 0, 0);
-            out += timeLine(t, locale_);
+            out += formatStoredTime(t, locale_).toUtf8();
         } else {
             static_assert(std::is_same_v<Field, QString>);
             out += textLine(field);

@@ -66,30 +66,36 @@ bool containsDigit(const QString &text)
 }
 
 // One way a locale writes times: its locale, one of its formats, and every
-// character other than digits and blanks that a text it reads can hold (the
-// format's own, its day-period names in any case, its digits).
+// character other than ASCII digits and blanks that a text it reads can hold
+// (the format's own, its day-period names in any case, its digits).
 struct TimeForm {
     QLocale locale;
     QString format;
     QString characters;
+    bool dayPeriod = false;
 
-    // A cheap first test: false when the text holds a character the form
-    // cannot read, so Qt's slower parser need not be asked.
+    // A cheap first test: false when Qt's slower parser would refuse the
+    // text anyway, for a character the form cannot read or a missing
+    // day-period name.
     bool mayRead(const QString &text) const
     {
-        return std::all_of(text.cbegin(), text.cend(),
-                           [this](QChar c) { return c.isDigit() || c.isSpace() || characters.contains(c); });
+        const bool known = std::all_of(text.cbegin(), text.cend(), [this](QChar c) {
+            return (c >= u'0' && c <= u'9') || c.isSpace() || characters.contains(c);
+        });
+        return known
+            && (!dayPeriod || text.contains(locale.amText(), Qt::CaseInsensitive)
+                || text.contains(locale.pmText(), Qt::CaseInsensitive));
     }
 };
 
-QString charactersOf(const QLocale &locale, const QString &format)
+TimeForm timeForm(const QLocale &locale, const QString &format)
 {
-    QString out = format;
+    QString characters = format;
     for (const QString &period : {locale.amText(), locale.pmText()})
-        out += period + period.toUpper() + period.toLower();
+        characters += period + period.toUpper() + period.toLower();
     for (int digit = 0; digit <= 9; ++digit)
-        out += locale.toString(digit);
-    return out;
+        characters += locale.toString(digit);
+    return {locale, format, characters, hasDayPeriod(format)};
 }
 
 // The long and short formats of every locale, each distinct form once: two
@@ -110,7 +116,7 @@ const std::vector<TimeForm> &everyLocaleTimeForm()
                     key += QChar(0) + locale.amText() + QChar(0) + locale.pmText();
                 if (!seen.contains(key)) {
                     seen.insert(key);
-                    out.push_back({locale, format, charactersOf(locale, format)});
+                    out.push_back(timeForm(locale, format));
                 }
             }
         }

@@ -72,7 +72,9 @@ struct TimeForm {
     QLocale locale;
     QString format;
     QString characters;
-    bool dayPeriod = false;
+    // The day-period names, when the format shows them.
+    QString am;
+    QString pm;
 
     // A cheap first test: false when Qt's slower parser would refuse the
     // text anyway, for a character the form cannot read or a missing
@@ -83,8 +85,7 @@ struct TimeForm {
             return (c >= u'0' && c <= u'9') || c.isSpace() || characters.contains(c);
         });
         return known
-            && (!dayPeriod || text.contains(locale.amText(), Qt::CaseInsensitive)
-                || text.contains(locale.pmText(), Qt::CaseInsensitive));
+            && (am.isEmpty() || text.contains(am, Qt::CaseInsensitive) || text.contains(pm, Qt::CaseInsensitive));
     }
 };
 
@@ -95,7 +96,9 @@ TimeForm timeForm(const QLocale &locale, const QString &format)
         characters += period + period.toUpper() + period.toLower();
     for (int digit = 0; digit <= 9; ++digit)
         characters += locale.toString(digit);
-    return {locale, format, characters, hasDayPeriod(format)};
+    const bool dayPeriod = hasDayPeriod(format);
+    return {locale, format, characters, dayPeriod ? locale.amText() : QString(),
+            dayPeriod ? locale.pmText() : QString()};
 }
 
 // The long and short formats of every locale, each distinct form once: two

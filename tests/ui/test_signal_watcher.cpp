@@ -153,6 +153,7 @@ void TestSignalWatcher::programExitsCleanlyUnderABurst_data()
 
 // The program itself, sent the signal over and over from the moment its
 // window is up until it has exited, runs its whole shutdown and exits 0.
+// (Its start-up also removes what a killed save left beside the settings.)
 void TestSignalWatcher::programExitsCleanlyUnderABurst()
 {
     QFETCH(int, signalNumber);
@@ -165,6 +166,9 @@ void TestSignalWatcher::programExitsCleanlyUnderABurst()
         QVERIFY(QFile::copy(built + "/morrowtone", program));
         QVERIFY(QFile::copy(built + "/blank.wav", dir.filePath("blank.wav")));
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        QFile leftover(dir.filePath("settings.txt.new-k1ll3d"));
+        QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write("1\r\n1\r") > 0);
+        leftover.close();
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -210,6 +214,11 @@ void TestSignalWatcher::programExitsCleanlyUnderABurst()
                                                    .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)
                                                    .arg(sent)));
         QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(!leftover.exists());
+        // AutoSave is on in the default settings: the shutdown saved them whole.
+        QFile saved(dir.filePath("settings.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().count("\r\n"), 73);
     }
 }
 

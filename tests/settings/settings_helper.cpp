@@ -6,8 +6,9 @@
 //                                                  "ok" or the path and reason
 //   settings_helper load FOLDER                    load into a fresh model and
 //                                                  print its 73 values
-//   settings_helper save-loop FOLDER               save two models in turn,
-//                                                  until killed
+//   settings_helper save-many FOLDER [COUNT]       save two models in turn,
+//                                                  COUNT times or until killed;
+//                                                  prints how many saves failed
 
 #include "settings/settings_store.h"
 #include "settings_fixtures.h"
@@ -51,12 +52,16 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(dump(model).join(u'\n')));
         return 0;
     }
-    if (args[1] == QLatin1String("save-loop")) {
+    if (args[1] == QLatin1String("save-many")) {
         const ScheduleModel models[] = {defaultsModel(), changedModel()};
+        const long long count = args.size() > 3 ? args[3].toLongLong() : -1;
         std::printf("saving\n");
         std::fflush(stdout);
-        for (unsigned i = 0;; ++i)
-            store.SaveSettings(models[i % 2]);
+        long long failures = 0;
+        for (long long i = 0; i != count; ++i)
+            failures += store.SaveSettings(models[i % 2]) ? 0 : 1;
+        std::printf("failed %lld\n", failures);
+        return 0;
     }
     return 2;
 }

@@ -327,7 +327,7 @@ private slots:
         QRandomGenerator random(20261213);
         for (int round = 0; round < 20; ++round) {
             QProcess saver;
-            saver.start(QStringLiteral(MORROWTONE_SETTINGS_HELPER), {"save-loop", dir.path()});
+            saver.start(QStringLiteral(MORROWTONE_SETTINGS_HELPER), {"save-many", dir.path()});
             QVERIFY(saver.waitForReadyRead(30000));
             QTest::qSleep(static_cast<int>(random.bounded(1, 25)));
             ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
@@ -336,6 +336,25 @@ private slots:
             QVERIFY(bytes == versions[0] || bytes == versions[1]);
         }
         store.removeStaleTemporaryFiles();
+        QCOMPARE(entries(dir.path()), QStringList{"settings.txt"});
+    }
+
+    // A clean-up while another process saves (a second copy of the program
+    // starting) never takes a temporary file that a save is writing.
+    void cleanUpSparesRunningSaves()
+    {
+        QTemporaryDir dir;
+        const SettingsStore store(dir.path(), kUsEnglish);
+        QProcess saver;
+        saver.start(QStringLiteral(MORROWTONE_SETTINGS_HELPER), {"save-many", dir.path(), "400"});
+        QVERIFY(saver.waitForReadyRead(30000));
+        int cleanUps = 0;
+        while (!saver.waitForFinished(0)) {
+            store.removeStaleTemporaryFiles();
+            ++cleanUps;
+        }
+        QCOMPARE(saver.readAllStandardOutput(), QByteArray("saving\nfailed 0\n"));
+        QVERIFY(cleanUps > 0);
         QCOMPARE(entries(dir.path()), QStringList{"settings.txt"});
     }
 

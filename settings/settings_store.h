@@ -51,9 +51,10 @@ public:
     // value the field refuses, keeps the field as it was.
     void LoadSettings(ScheduleModel &model) const;
     // Writes the 73 lines from the model, atomically: the old file stays
-    // whole until the new one is complete on disk (see replaceFile for a
-    // folder that takes no new files). Only an ordinary file, or nothing,
-    // is replaced. Callers may ignore the result.
+    // whole until the new one is complete on disk. When the folder takes no
+    // new files but settings.txt is writable, the file is rewritten in place.
+    // Only an ordinary file, or nothing, is replaced; a link is followed.
+    // Callers may ignore the result.
     SaveResult SaveSettings(const ScheduleModel &model) const;
 
 private:

@@ -152,7 +152,10 @@ private slots:
         QFETCH(bool, exists);
         QTemporaryDir dir;
         const SettingsStore store(dir.path(), kUsEnglish);
-        QVERIFY(makeFixture(kind, store.path(), dir.filePath("other")));
+        if (!makeFixture(kind, store.path(), dir.filePath("other"))) {
+            QVERIFY2(kind.contains("device"), "the fixture could not be made");
+            QSKIP("this system does not let the test make a device node");
+        }
         QCOMPARE(store.settingsFileExists(), exists);
     }
 

@@ -138,7 +138,7 @@ int main(int argc, char *argv[])
     ScheduleModel model;
     Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
                          fileOpener, linkOpener, filePicker, tray, autostart, saveFailures});
-    SignalWatcher signalWatcher;
+    SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);
     // From the first step of the way out, later starts wait for this copy

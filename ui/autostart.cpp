@@ -127,8 +127,9 @@ QString XdgAutostart::writeUserEntry(bool hidden) const
         entry += QStringLiteral("Icon=%1\n").arg(entryName_.chopped(8));
     if (hidden)
         entry += QStringLiteral("Hidden=true\n");
-    if (!replaceFileAtomically(userEntryPath(), entry.toUtf8()))
-        return QStringLiteral("cannot write %1").arg(userEntryPath());
+    const FileOutcome written = replaceFile(userEntryPath(), entry.toUtf8());
+    if (!written.ok)
+        return QStringLiteral("cannot write %1: %2").arg(userEntryPath(), written.reason);
     return QString();
 }
 

@@ -192,7 +192,10 @@ void Form1::connectHandlers()
                 [this] { services_.linkOpener.openLink(donationLink(services_.links)); });
     }
     connect(Command2, &QPushButton::clicked, this, [this] { engine_->hiddenButtonClicked(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { services_.settings.SaveSettings(model_); });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (const SaveResult saved = services_.settings.SaveSettings(model_); !saved)
+            services_.saveFailures.saveFailed(this, saved.path, saved.reason);
+    });
     connect(Timer3, &QTimer::timeout, this, [this] { Label1->setVisible(Label1->isHidden()); });
     connect(mRestore, &QAction::triggered, this, &Form1::restoreFromTray);
     // "Start at Login" shows what the autostart entries say when the menu opens.
@@ -208,7 +211,11 @@ void Form1::connectHandlers()
 
 void Form1::watchTermination(SignalWatcher &watcher)
 {
-    connect(&watcher, &SignalWatcher::terminationRequested, this, [this](int) { exitProgram(); });
+    connect(&watcher, &SignalWatcher::terminationRequested, this, [this](int) {
+        unload();
+        hide();
+        QCoreApplication::quit();
+    });
 }
 
 QString Form1::clockText() const
@@ -259,7 +266,9 @@ void Form1::applyCdProbe(int trackCount)
     }
 }
 
-void Form1::unload()
+void Form1::unload() { shutDown(true); }
+
+void Form1::shutDown(bool autoSave)
 {
     if (unloaded_)
         return;
@@ -269,26 +278,48 @@ void Form1::unload()
     tray_->hide();
     ControlCdAudio(services_.cdAudio, 0, true);
     services_.wavePlayer.StopWaveSound();
-    if (isOn(model_.options.autoSave))
-        services_.settings.SaveSettings(model_);
+    if (autoSave)
+        autoSaveUnattended();
+}
+
+void Form1::autoSaveUnattended()
+{
+    if (!isOn(model_.options.autoSave))
+        return;
+    if (const SaveResult saved = services_.settings.SaveSettings(model_); !saved)
+        services_.saveFailures.saveFailedUnattended(saved.path, saved.reason);
+}
+
+bool Form1::autoSaveOrStay()
+{
+    if (unloaded_ || !isOn(model_.options.autoSave))
+        return true;
+    const SaveResult saved = services_.settings.SaveSettings(model_);
+    return saved || services_.saveFailures.leaveAnyway(this, saved.path, saved.reason);
 }
 
 void Form1::sessionEnding()
 {
-    if (!unloaded_ && isOn(model_.options.autoSave))
-        services_.settings.SaveSettings(model_);
+    if (!unloaded_)
+        autoSaveUnattended();
 }
 
 void Form1::exitProgram()
 {
-    unload();
+    if (!autoSaveOrStay())
+        return;
+    shutDown(false);
     hide();
     QCoreApplication::quit();
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    unload();
+    if (!autoSaveOrStay()) {
+        event->ignore();
+        return;
+    }
+    shutDown(false);
     event->accept();
 }
 

@@ -50,10 +50,13 @@ public:
     // settings, tab captions, Monday's clock line, CD probe.
     void load();
     // Shutdown, at most once: tray icon, CD stop, wave stop, save when
-    // AutoSave is checked. Every way of ending the program comes here.
+    // AutoSave is checked. Every way of ending the program comes here. With
+    // no one to ask (a termination signal, the end of the event loop), a
+    // failed save is reported on standard error.
     void unload();
     bool isUnloaded() const { return unloaded_; }
-    // "Exit": shutdown, then the program ends.
+    // "Exit": shutdown, then the program ends. It saves first (AutoSave), so
+    // that after a failed save the user may stay with everything running.
     void exitProgram();
     // The desktop session is ending: keep the settings (when AutoSave is
     // checked) but go on ringing, since the logout may still be cancelled.
@@ -128,6 +131,11 @@ private:
     void connectHandlers();
     void applyCdProbe(int trackCount);
     void minimiseToTray();
+    void shutDown(bool autoSave);
+    void autoSaveUnattended();
+    // AutoSave on the way out by "Exit" or the close box; false when the save
+    // failed and the user chose to stay.
+    bool autoSaveOrStay();
     void followTray();
     void setStartAtLogin(bool on);
     void armTimer1();

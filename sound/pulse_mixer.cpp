@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulse_mixer.h"
 
-#include "pulse_connection.h"
-
 #include <pulse/context.h>
 #include <pulse/introspect.h>
 
@@ -14,7 +12,16 @@ namespace morrowtone {
 
 namespace {
 constexpr const char *kDefaultSink = "@DEFAULT_SINK@";
+
+void dropOperation(pa_operation *&op)
+{
+    if (op) {
+        pa_operation_cancel(op);
+        pa_operation_unref(op);
+    }
+    op = nullptr;
 }
+} // namespace
 
 pa_volume_t PulseMixer::toPulseVolume(std::uint32_t value)
 {
@@ -25,14 +32,16 @@ pa_volume_t PulseMixer::toPulseVolume(std::uint32_t value)
 // Sound-thread side of the mixer: the value waiting to be sent and the one
 // request on its way.
 struct PulseMixer::State final : PulseClient {
-    explicit State(PulseConnection &c) : connection(c) {}
+    using PulseClient::PulseClient;
 
-    PulseConnection &connection;
-    bool closed = false;
     std::optional<std::uint32_t> pending;
     std::optional<std::uint32_t> sending;
     pa_operation *operation = nullptr;
-    bool volumeRequested = false; // the sink is known and the volume asked for
+    // Channels of the default sink; 0 until known.
+    std::uint8_t channels = 0;
+    // The value on its way was refused once already (and sent again with
+    // the channel count asked anew).
+    bool refusedOnce = false;
 
     // FindVolumeControl()'s answer, read by the caller's thread.
     std::mutex findMutex;
@@ -46,37 +55,50 @@ struct PulseMixer::State final : PulseClient {
     void onLost() override
     {
         // The request on its way is lost with the context: send it again,
-        // unless a newer value is already waiting.
+        // unless a newer value is already waiting. The next server may have
+        // another default sink.
         dropOperation(operation);
         dropOperation(findOperation);
         if (sending && !pending)
             pending = sending;
         sending.reset();
+        channels = 0;
     }
-    bool wantsConnection() const override { return !closed && pending.has_value(); }
-
-    static void dropOperation(pa_operation *&op)
+    bool wantsConnection() const override { return pending.has_value(); }
+    void onClosed() override
     {
-        if (op) {
-            pa_operation_cancel(op);
-            pa_operation_unref(op);
-        }
-        op = nullptr;
+        dropOperation(operation);
+        dropOperation(findOperation);
     }
 
     void pump()
     {
-        if (closed || sending || !pending)
+        if (sending || !pending)
             return;
-        pa_context *context = connection.context();
-        if (!context) {
-            connection.ensureConnected();
+        if (!connection().context()) {
+            connection().ensureConnected();
             return;
         }
         sending = pending;
         pending.reset();
-        volumeRequested = false;
-        operation = pa_context_get_sink_info_by_name(context, kDefaultSink, &State::onSinkInfo, this);
+        refusedOnce = false;
+        send();
+    }
+
+    // Sends `sending`, first asking for the channel count when it is not
+    // known.
+    void send()
+    {
+        pa_context *context = connection().context();
+        if (!context)
+            return sent();
+        if (channels == 0) {
+            operation = pa_context_get_sink_info_by_name(context, kDefaultSink, &State::onSinkInfo, this);
+        } else {
+            pa_cvolume volume;
+            pa_cvolume_set(&volume, channels, toPulseVolume(*sending));
+            operation = pa_context_set_sink_volume_by_name(context, kDefaultSink, &volume, &State::onSet, this);
+        }
         if (!operation)
             sent();
     }
@@ -91,32 +113,45 @@ struct PulseMixer::State final : PulseClient {
         pump();
     }
 
-    static void onSinkInfo(pa_context *context, const pa_sink_info *info, int eol, void *self)
+    static void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *self)
     {
         auto *state = static_cast<State *>(self);
-        if (!info) {
-            // End of the list: without a sink (or on error) this value is
-            // lost, as a failed write is.
-            if (eol != 0 && state->sending && !state->volumeRequested)
-                state->sent();
+        if (info) {
+            state->channels = info->volume.channels;
             return;
         }
-        pa_cvolume volume;
-        pa_cvolume_set(&volume, info->volume.channels, toPulseVolume(*state->sending));
-        pa_operation *set = pa_context_set_sink_volume_by_index(context, info->index, &volume, &State::onSet, state);
+        if (eol == 0)
+            return;
+        // End of the list. Without a sink (or on error) this value is lost,
+        // as a failed write is.
         pa_operation_unref(state->operation);
-        state->operation = set;
-        state->volumeRequested = true;
-        if (!set)
+        state->operation = nullptr;
+        if (state->channels == 0)
             state->sent();
+        else
+            state->send();
     }
 
-    static void onSet(pa_context *, int, void *self) { static_cast<State *>(self)->sent(); }
+    static void onSet(pa_context *, int success, void *self)
+    {
+        auto *state = static_cast<State *>(self);
+        if (!success && !state->refusedOnce) {
+            // Most likely the default sink changed to one with other
+            // channels: learn them and send the value again, once.
+            state->refusedOnce = true;
+            state->channels = 0;
+            pa_operation_unref(state->operation);
+            state->operation = nullptr;
+            state->send();
+            return;
+        }
+        state->sent();
+    }
 
     void find()
     {
-        pa_context *context = connection.context();
-        if (closed || !context || findOperation) {
+        pa_context *context = connection().context();
+        if (!context || findOperation) {
             answerFind(false);
             return;
         }
@@ -131,6 +166,7 @@ struct PulseMixer::State final : PulseClient {
         auto *state = static_cast<State *>(self);
         if (info && !state->findAnswered) {
             state->findAnswered = true;
+            state->channels = info->volume.channels;
             state->answerFind(true);
         }
         if (!info && eol != 0) {
@@ -154,53 +190,41 @@ struct PulseMixer::State final : PulseClient {
 };
 
 PulseMixer::PulseMixer(PulseConnection &connection)
-    : state_(std::make_shared<State>(connection))
+    : state_(connection)
 {
-    connection.post([state = state_] {
-        if (!state->closed)
-            state->connection.addClient(state.get());
-    });
 }
 
-PulseMixer::~PulseMixer()
-{
-    PulseConnection &connection = state_->connection;
-    connection.lock();
-    state_->closed = true;
-    connection.removeClient(state_.get());
-    State::dropOperation(state_->operation);
-    State::dropOperation(state_->findOperation);
-    connection.unlock();
-}
+PulseMixer::~PulseMixer() = default;
 
 bool PulseMixer::open()
 {
-    return state_->connection.waitUntilConnected(kOpenTimeout);
+    return state_.connection().waitUntilConnected(kOpenTimeout);
 }
 
 bool PulseMixer::FindVolumeControl()
 {
-    if (!state_->connection.isReady())
+    if (!state_.connection().isReady())
         return false;
+    State &state = state_.client();
     unsigned before = 0;
     {
-        std::lock_guard guard(state_->findMutex);
-        before = state_->findsAnswered;
+        std::lock_guard guard(state.findMutex);
+        before = state.findsAnswered;
     }
-    state_->connection.post([state = state_] { state->find(); });
-    std::unique_lock guard(state_->findMutex);
-    if (!state_->findDone.wait_for(guard, kFindTimeout, [&] { return state_->findsAnswered != before; }))
+    state_.post([](State &s) { s.find(); });
+    std::unique_lock guard(state.findMutex);
+    if (!state.findDone.wait_for(guard, kFindTimeout, [&] { return state.findsAnswered != before; }))
         return false;
-    return state_->sinkFound;
+    return state.sinkFound;
 }
 
 bool PulseMixer::SetVolumeValue(std::uint32_t value)
 {
-    state_->connection.post([state = state_, value] {
-        state->pending = value;
-        state->pump();
+    state_.post([value](State &state) {
+        state.pending = value;
+        state.pump();
     });
-    return state_->connection.isReady();
+    return state_.connection().isReady();
 }
 
 } // namespace morrowtone

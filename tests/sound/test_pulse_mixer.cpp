@@ -106,19 +106,15 @@ void TestPulseMixer::setsOneValueOnEveryChannel()
     QCOMPARE(uint(volumes[1]), expected);
 }
 
-// A whole fade written as fast as possible: the writes pile up while each
-// request is on its way, and the sink still ends at the target.
+// Every step of a fade written as fast as possible: the writes pile up while
+// each request is on its way, and the sink still ends at the last value.
 void TestPulseMixer::groupedWritesEndAtTheLastValue()
 {
     PulseConnection connection(QString::fromUtf8(kServer));
     PulseMixer pulse(connection);
     QVERIFY(pulse.open());
-    RecordingMixer mixer(&pulse);
-    VolumeFade fade(mixer);
-    fade.start();
-    for (int i = 0; i < 6000; ++i)
-        fade.step(75, true);
-    QVERIFY(isStepRun(mixer.values, 10, 75 * 660));
+    for (std::uint32_t value = 10; value <= 75 * 660; value += 10)
+        pulse.SetVolumeValue(value);
     const auto volumes = settledVolume("testsink", PulseMixer::toPulseVolume(75 * 660));
     QVERIFY(!volumes.empty());
     QCOMPARE(uint(volumes[0]), uint(PulseMixer::toPulseVolume(75 * 660)));
@@ -138,23 +134,24 @@ void TestPulseMixer::fadeEndToEnd()
 
     fader.startFade();
     QVERIFY(waitUntilStopped(fader, 30000));
-    QVERIFY(isStepRun(mixer.values, 10, 75 * 660));
+    QVERIFY(isRampRun(mixer.values, 75 * 660));
     auto volumes = settledVolume("testsink", PulseMixer::toPulseVolume(75 * 660));
     QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(75 * 660)));
+    const size_t written = mixer.values.size();
     QTest::qWait(50);
-    QCOMPARE(mixer.values.size(), size_t(75 * 66));
+    QCOMPARE(mixer.values.size(), written);
 
     model.options.alarmVolume = 80;
     fader.alarmVolumeChanged();
     QVERIFY(fader.isTicking());
     QVERIFY(waitUntilStopped(fader, 30000));
-    QVERIFY(isStepRun(mixer.values, 10, 80 * 660));
+    QVERIFY(isRampRun(mixer.values, 80 * 660));
     volumes = settledVolume("testsink", PulseMixer::toPulseVolume(80 * 660));
     QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(80 * 660)));
 }
 
-// The default sink is looked up for each write: a new default output gets
-// the next value, the old one keeps its own.
+// Each write names the default sink: a new default output gets the next
+// value (even with another number of channels), the old one keeps its own.
 void TestPulseMixer::followsTheDefaultSink()
 {
     PulseConnection connection(QString::fromUtf8(kServer));

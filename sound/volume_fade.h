@@ -19,19 +19,20 @@ namespace morrowtone {
 // volume; a new firing starts again from 0.
 //
 // The mixer is not written at every step: at the first step (the volume
-// drops to 10 at once), then every kStepsPerWrite steps, and at the step
-// that reaches the target, each time with the ramp's level at that moment,
-// computed from the time elapsed. So the volume never trails the ramp by
-// more than (kStepsPerWrite - 1) steps of 10 (plus whatever a late timer
-// adds), it ends on exactly the same value, and a fade at 75 takes
-// 77 s with about 1,240 writes instead of 4,950.
+// drops to 10 at once), then every kStepsPerWrite steps (under 11 writes a
+// second), and at the step that reaches the target, each time with the
+// ramp's level at that moment, computed from the time elapsed. So the volume
+// never trails the ramp by more than (kStepsPerWrite - 1) steps of 10 (50
+// units, 0.08 % of full scale, plus whatever a late timer adds), it ends on
+// exactly the same value, and a fade at 75 takes 77 s with 826 writes
+// instead of 4,950, which is what costs CPU here and in the sound server.
 class VolumeFade {
 public:
     using Time = std::chrono::nanoseconds; // on a steady clock
     static constexpr std::int32_t kScale = 660;
     static constexpr std::int32_t kStep = 10;
     static constexpr Time kStepInterval{15'625'000};
-    static constexpr std::int64_t kStepsPerWrite = 4;
+    static constexpr std::int64_t kStepsPerWrite = 6;
 
     explicit VolumeFade(Mixer &mixer, Time stepInterval = kStepInterval);
 

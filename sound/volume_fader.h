@@ -11,7 +11,7 @@
 namespace morrowtone {
 
 // Timer2: runs the fade (VolumeFade) on a steady clock, waking only when a
-// write is due (about 16 times a second while the volume climbs), and not at
+// write is due (about 11 times a second while the volume climbs), and not at
 // all once the target is reached. A raised alarm volume starts it again.
 class VolumeFader : public QObject {
     Q_OBJECT

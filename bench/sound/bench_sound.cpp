@@ -317,10 +317,10 @@ int main(int argc, char **argv)
         lonelyPlayer.PlayWaveLoop(tone);
         runEventLoopFor(2000);
         lonelyPlayer.StopWaveSound();
-        player.StopWaveSound();
+        runEventLoopFor(1500);
         // The main connection's thread has the same name: count both, and
         // the main one is idle (measured just above).
-        printIdleWakeUps("with no server after a stopped loop (both connections)", 10);
+        printIdleWakeUps("with no server after a stopped loop (both connections)", 20);
     }
     return 0;
 }

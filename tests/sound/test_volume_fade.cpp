@@ -195,9 +195,9 @@ void TestVolumeFade::followsTheStepRamp_data()
     }
 }
 
-// The fade written ~16 times a second writes the 64-steps-a-second ramp's
+// The fade written ~11 times a second writes the 64-steps-a-second ramp's
 // value at each moment it writes, so late writes never add up; on time it
-// trails the ramp by three steps (30 units, 0.05 % of full scale) at most at
+// trails the ramp by five steps (50 units, 0.08 % of full scale) at most at
 // any moment. It ends on the same value, never lowers the volume, and
 // writes fewer than 20 times a second.
 void TestVolumeFade::followsTheStepRamp()
@@ -278,7 +278,8 @@ void TestVolumeFade::faderWritesTheRampUntilTheTargetThenStops()
         QVERIFY(std::int64_t(mixer.values[i]) <= rampAtWrite[i]);
         QVERIFY(std::int64_t(mixer.values[i]) >= rampAtWrite[i] - kBound);
     }
-    // The first step, then one write every four steps at most, and the last.
+    // The first step, then one write every kStepsPerWrite steps at most, and
+    // the last.
     QVERIFY(mixer.values.size() <= size_t(132 / VolumeFade::kStepsPerWrite + 2));
     QCOMPARE(fader.fadeLevel(), 1320);
     QTest::qWait(100);

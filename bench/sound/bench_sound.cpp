@@ -286,6 +286,9 @@ int main(int argc, char **argv)
     VolumeFader fader(mixer, model);
     const double cpuBefore = processCpuSeconds();
     const double serverBefore = processesCpuSeconds(pids);
+    std::vector<double> eachBefore;
+    for (long pid : pids)
+        eachBefore.push_back(processesCpuSeconds({pid}));
     mixer.clock.start();
     fader.startFade();
     // Checked a few times a second only, so the bench adds no load of its own.
@@ -299,9 +302,9 @@ int main(int argc, char **argv)
     std::printf("fade at volume %d: %.2f s to %u (target %.0f), %zu writes, %.1f writes/s\n", fadeVolume,
                 fadeSeconds, mixer.writes.empty() ? 0u : mixer.writes.back().value, target, mixer.writes.size(),
                 fadeSeconds > 0 ? double(mixer.writes.size()) / fadeSeconds : 0.0);
-    std::printf("  CPU: this program %.3f s; sound server %.3f s (pids", cpu, serverCpu);
-    for (long pid : pids)
-        std::printf(" %ld", pid);
+    std::printf("  CPU: this program %.3f s; sound server %.3f s (pid", cpu, serverCpu);
+    for (size_t i = 0; i < pids.size(); ++i)
+        std::printf(" %ld: %.3f s", pids[i], processesCpuSeconds({pids[i]}) - eachBefore[i]);
     std::printf("; %.4f s/s when idle)\n", serverIdleRate);
     std::printf("  first write at %.1f ms; largest distance from the 64/s ramp: %.0f units (%.3f %% of full scale)\n",
                 mixer.writes.empty() ? -1.0 : mixer.writes.front().ms, largestDeviation(mixer.writes, target),

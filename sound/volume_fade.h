@@ -22,10 +22,11 @@ namespace morrowtone {
 // drops to 10 at once), then every kStepsPerWrite steps (under 11 writes a
 // second), and at the step that reaches the target, each time with the
 // ramp's level at that moment, computed from the time elapsed. So the volume
-// never trails the ramp by more than (kStepsPerWrite - 1) steps of 10 (50
-// units, 0.08 % of full scale, plus whatever a late timer adds), it ends on
-// exactly the same value, and a fade at 75 takes 77 s with 826 writes
-// instead of 4,950, which is what costs CPU here and in the sound server.
+// never trails the ramp by more than kStepsPerWrite steps of 10 (60 units,
+// 0.09 % of full scale, reached the instant a write falls due; plus whatever
+// a late timer adds), it ends on exactly the same value, and a fade at 75
+// takes 77 s with 826 writes instead of 4,950, which is what costs CPU here
+// and in the sound server.
 class VolumeFade {
 public:
     using Time = std::chrono::nanoseconds; // on a steady clock

@@ -3,6 +3,7 @@
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>
+#include <pulse/subscribe.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -37,10 +38,17 @@ struct PulseMixer::State final : PulseClient {
     std::optional<std::uint32_t> pending;
     std::optional<std::uint32_t> sending;
     pa_operation *operation = nullptr;
-    // Channels of the default sink; 0 until known.
-    std::uint8_t channels = 0;
-    // The value on its way was refused once already (and sent again with
-    // the channel count asked anew).
+    // The default sink as last asked for; forgotten whenever the server
+    // says its defaults changed.
+    struct Sink {
+        std::uint32_t index;
+        std::uint8_t channels;
+    };
+    std::optional<Sink> sink;
+    // The context whose server events this mixer hears.
+    pa_context *following = nullptr;
+    // The value on its way was refused once already (and sent again to the
+    // default sink asked for anew).
     bool refusedOnce = false;
 
     // FindVolumeControl()'s answer, read by the caller's thread.
@@ -62,13 +70,36 @@ struct PulseMixer::State final : PulseClient {
         if (sending && !pending)
             pending = sending;
         sending.reset();
-        channels = 0;
+        sink.reset();
+        following = nullptr;
     }
     bool wantsConnection() const override { return pending.has_value(); }
     void onClosed() override
     {
         dropOperation(operation);
         dropOperation(findOperation);
+        if (following && following == connection().context())
+            pa_context_set_subscribe_callback(following, nullptr, nullptr);
+        following = nullptr;
+    }
+
+    // Hears the server's own events (a new default sink is one; they are
+    // rare, and nothing is sent for volume changes), so that the default
+    // sink is asked for again after the default output changed.
+    void follow(pa_context *context)
+    {
+        if (following == context)
+            return;
+        following = context;
+        pa_context_set_subscribe_callback(context, &State::onServerEvent, this);
+        if (pa_operation *op = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
+
+    static void onServerEvent(pa_context *, pa_subscription_event_type_t type, std::uint32_t, void *self)
+    {
+        if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER)
+            static_cast<State *>(self)->sink.reset();
     }
 
     void pump()
@@ -85,19 +116,20 @@ struct PulseMixer::State final : PulseClient {
         send();
     }
 
-    // Sends `sending`, first asking for the channel count when it is not
-    // known.
+    // Sends `sending` to the default sink, first asking which it is when
+    // that is not known.
     void send()
     {
         pa_context *context = connection().context();
         if (!context)
             return sent();
-        if (channels == 0) {
+        follow(context);
+        if (!sink) {
             operation = pa_context_get_sink_info_by_name(context, kDefaultSink, &State::onSinkInfo, this);
         } else {
             pa_cvolume volume;
-            pa_cvolume_set(&volume, channels, toPulseVolume(*sending));
-            operation = pa_context_set_sink_volume_by_name(context, kDefaultSink, &volume, &State::onSet, this);
+            pa_cvolume_set(&volume, sink->channels, toPulseVolume(*sending));
+            operation = pa_context_set_sink_volume_by_index(context, sink->index, &volume, &State::onSet, this);
         }
         if (!operation)
             sent();
@@ -117,7 +149,7 @@ struct PulseMixer::State final : PulseClient {
     {
         auto *state = static_cast<State *>(self);
         if (info) {
-            state->channels = info->volume.channels;
+            state->sink = Sink{info->index, info->volume.channels};
             return;
         }
         if (eol == 0)
@@ -126,20 +158,20 @@ struct PulseMixer::State final : PulseClient {
         // as a failed write is.
         pa_operation_unref(state->operation);
         state->operation = nullptr;
-        if (state->channels == 0)
-            state->sent();
-        else
+        if (state->sink)
             state->send();
+        else
+            state->sent();
     }
 
     static void onSet(pa_context *, int success, void *self)
     {
         auto *state = static_cast<State *>(self);
         if (!success && !state->refusedOnce) {
-            // Most likely the default sink changed to one with other
-            // channels: learn them and send the value again, once.
+            // Most likely the sink went away: ask for the default sink and
+            // send the value again, once.
             state->refusedOnce = true;
-            state->channels = 0;
+            state->sink.reset();
             pa_operation_unref(state->operation);
             state->operation = nullptr;
             state->send();
@@ -155,6 +187,7 @@ struct PulseMixer::State final : PulseClient {
             answerFind(false);
             return;
         }
+        follow(context);
         findAnswered = false;
         findOperation = pa_context_get_sink_info_by_name(context, kDefaultSink, &State::onFindInfo, this);
         if (!findOperation)
@@ -166,7 +199,7 @@ struct PulseMixer::State final : PulseClient {
         auto *state = static_cast<State *>(self);
         if (info && !state->findAnswered) {
             state->findAnswered = true;
-            state->channels = info->volume.channels;
+            state->sink = Sink{info->index, info->volume.channels};
             state->answerFind(true);
         }
         if (!info && eol != 0) {

@@ -21,12 +21,12 @@ namespace morrowtone {
 // SetVolumeValue() never waits. Values go out one request at a time; values
 // that arrive while one is on its way are grouped, so that only the newest
 // is sent next, and the last value always arrives (after a reconnection if
-// the server went away meanwhile). Each value is one request naming the
-// default sink, which the server resolves when it gets it, so a change of
-// output device is followed. The request gives one volume per channel, so
-// the mixer keeps the default sink's channel count (learnt once, and again
-// when a request is refused, as it is after a change to a sink with other
-// channels).
+// the server went away meanwhile). Each value is one request to the default
+// sink, which the mixer asks the server for once and again whenever the
+// server announces a change of its defaults (or a request fails, as it does
+// for a sink that went away): so a change of output device is followed
+// from the next value on, and the volume always has the channel count of
+// the sink it is sent to.
 class PulseMixer final : public Mixer {
 public:
     static constexpr std::chrono::milliseconds kOpenTimeout{1500};

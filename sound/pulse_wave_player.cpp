@@ -51,12 +51,23 @@ struct PulseWavePlayer::Shared {
 void PulseWavePlayer::readWave(const std::shared_ptr<Shared> &shared, quint64 serial, const QString &path, bool loop,
                                const WaveOpener &open)
 {
-    std::unique_ptr<PcmSource> file;
     try {
-        file = open(path, loop);
+        readWaveUnguarded(shared, serial, path, loop, open);
     } catch (...) {
-        // Out of memory while opening: as unplayable.
+        // Out of memory for the file or its buffer: a loop rings with the
+        // built-in sound rather than ending the program.
+        try {
+            if (loop)
+                shared->handOver(serial, std::make_unique<AlarmBeepSource>(), true);
+        } catch (...) {
+        }
     }
+}
+
+void PulseWavePlayer::readWaveUnguarded(const std::shared_ptr<Shared> &shared, quint64 serial, const QString &path,
+                                        bool loop, const WaveOpener &open)
+{
+    std::unique_ptr<PcmSource> file = open(path, loop);
     if (!file) {
         if (loop)
             shared->handOver(serial, std::make_unique<AlarmBeepSource>(), true);

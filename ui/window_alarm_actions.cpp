@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_alarm_actions.h"
 
+#include "alarm_notifier.h"
+#include "engine/alarm_texts.h"
 #include "file_opener.h"
 #include "form1.h"
 #include "sound/cd_audio.h"
@@ -30,8 +32,16 @@ void WindowAlarmActions::showClockText(int dayIndex, const QString &text)
     window_.showClockText(dayIndex, text);
 }
 
-void WindowAlarmActions::showAlarmNotification(int, int, const QTime &) {}
-void WindowAlarmActions::closeAlarmNotification() {}
-void WindowAlarmActions::reportMissedAlarms(const QList<MissedAlarm> &) {}
+void WindowAlarmActions::showAlarmNotification(int dayIndex, int, const QTime &slotTime)
+{
+    notifier_.showAlarm(alarmNotificationBody(dayIndex, slotTime, locale_));
+}
+
+void WindowAlarmActions::closeAlarmNotification() { notifier_.closeAlarm(); }
+
+void WindowAlarmActions::reportMissedAlarms(const QList<MissedAlarm> &missed)
+{
+    notifier_.showMissed(missedAlarmsBody(missed, locale_));
+}
 
 } // namespace morrowtone

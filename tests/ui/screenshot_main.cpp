@@ -40,8 +40,12 @@ int main(int argc, char *argv[])
     test::RecordingFileOpener files;
     test::RecordingLinkOpener links;
     test::FakeFilePicker picker;
+    test::RecordingNotifier notifier;
+    test::FakeWakeTimer wake;
+    test::FakeSleepWatcher sleep;
     ScheduleModel model;
-    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker});
+    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, notifier, wake,
+                         sleep});
     test::control<QTimer>(window, "Timer1")->stop();
     window.load();
     window.show();

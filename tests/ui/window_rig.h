@@ -90,7 +90,7 @@ struct WindowRig {
                                                                      atProbe();
                                                                  return trackCount;
                                                              },
-                                                             files, links, picker, targets});
+                                                             files, links, picker, notifier, wake, sleep, targets});
         control<QTimer>(*form, "Timer1")->stop();
         return *form;
     }
@@ -105,6 +105,9 @@ struct WindowRig {
     RecordingFileOpener files;
     RecordingLinkOpener links;
     FakeFilePicker picker;
+    RecordingNotifier notifier;
+    FakeWakeTimer wake;
+    FakeSleepWatcher sleep;
     LinkTargets targets{QStringLiteral("alarms@example.org"), QUrl(QStringLiteral("https://morrowtone.example.org/")),
                         QUrl(QStringLiteral("https://donate.example.org/"))};
     int trackCount = 12;

@@ -76,7 +76,10 @@ void AlarmEngine::examineSecond(std::int64_t second, const QDateTime &local)
     const DaySchedule &day = model_.week[today];
     for (int slot = 0; slot < kSlotsPerDay; ++slot) {
         const QTime &t = slotTime(day, slot);
-        if (isOn(slotArmed(day, slot)) && sameSecondOfDay(t, timeOfDay))
+        // A time the clock repeats (the hour a clock set back for winter
+        // shows twice) rings at its first coming only.
+        if (isOn(slotArmed(day, slot)) && sameSecondOfDay(t, timeOfDay)
+            && !repeatsEarlierLocalTime(second, local))
             fire({today, slot, t});
     }
     if (!snoozes_.empty()) {

@@ -26,7 +26,9 @@ namespace morrowtone {
 // reported as missed instead. When the clock goes back, the examination
 // restarts from the current second and nothing is reported.
 // The first tick examines every second since the engine was made.
-// Seconds are read as local time in the zone of the clock's date-times.
+// Seconds are read as local time in the zone of the clock's date-times. A
+// slot rings at the first second showing its time: in the hour that the end
+// of summer time repeats, it does not ring a second time.
 class AlarmEngine {
 public:
     static constexpr std::int64_t kCatchUpSeconds = 5 * 60;

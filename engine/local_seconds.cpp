@@ -83,4 +83,12 @@ EpochSeconds LocalSeconds::of(const QDate &date, const QTime &time)
     return found;
 }
 
+bool repeatsEarlierLocalTime(std::int64_t second, const QDateTime &zoneOf)
+{
+    const QDateTime local = atEpochSecond(second, zoneOf);
+    LocalSeconds seconds(local);
+    const std::optional<std::int64_t> first = seconds.firstOf(local.date(), local.time());
+    return first && *first < second;
+}
+
 } // namespace morrowtone

@@ -32,11 +32,25 @@ struct EpochSeconds {
 // The zone's offset is sampled once a day around each date asked about and
 // kept, so each further time of that date costs one conversion. Assumes that
 // a zone changes its offset at most once in any three days.
+class LocalSeconds;
+
+// Whether the local date and time of `second` (in the zone of `zoneOf`)
+// already came round at an earlier second: the repeated hour of a clock set
+// back for the end of summer time.
+bool repeatsEarlierLocalTime(std::int64_t second, const QDateTime &zoneOf);
+
 class LocalSeconds {
 public:
     explicit LocalSeconds(const QDateTime &zoneOf);
 
     EpochSeconds of(const QDate &date, const QTime &time);
+    // The first of them: the one second an alarm set for that date and time
+    // rings at, since a time the clock repeats rings once.
+    std::optional<std::int64_t> firstOf(const QDate &date, const QTime &time)
+    {
+        const EpochSeconds all = of(date, time);
+        return all.count > 0 ? std::optional<std::int64_t>(all.values[0]) : std::nullopt;
+    }
 
 private:
     int offsetAt(std::int64_t second) const;

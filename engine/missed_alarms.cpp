@@ -32,10 +32,9 @@ QList<MissedAlarm> missedAlarms(const ScheduleModel &model, std::int64_t firstSe
             if (!isOn(slotArmed(day, slot)))
                 continue;
             const QTime &time = slotTime(day, slot);
-            for (const std::int64_t second : seconds.of(date, time)) {
-                if (second >= firstSecond && second <= lastSecond)
-                    found.push_back({second, MissedAlarm{d, slot, time, QDateTime(), false}});
-            }
+            const auto second = seconds.firstOf(date, time);
+            if (second && *second >= firstSecond && *second <= lastSecond)
+                found.push_back({*second, MissedAlarm{d, slot, time, QDateTime(), false}});
         }
     }
     for (const PendingSnooze &snooze : snoozes) {

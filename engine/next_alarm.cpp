@@ -36,12 +36,10 @@ std::optional<NextAlarm> nextAlarm(const ScheduleModel &model, const QDateTime &
             // one after (a clock change may skip the time in one of them).
             bool found = false;
             for (int week = 0; week < 3 && !found; ++week) {
-                for (const std::int64_t second : seconds.of(today.addDays(daysAhead + 7 * week), time)) {
-                    if (second > nowSecond) {
-                        offer(d, slot, time, second, false);
-                        found = true;
-                        break;
-                    }
+                const auto second = seconds.firstOf(today.addDays(daysAhead + 7 * week), time);
+                if (second && *second > nowSecond) {
+                    offer(d, slot, time, *second, false);
+                    found = true;
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "check_box.h"
 #include "clickable_label.h"
 #include "engine/time_text.h"
+#include "frame_style.h"
 #include "time_box.h"
 #include "twips.h"
 #include "up_down.h"
@@ -81,35 +82,88 @@ QString shownAddress(const QUrl &url)
     return text;
 }
 
-// Lays out the about column (one-line labels sharing a left edge) so each
-// text shows whole: a label grows to its text; when the longest would pass
-// `right`, the column moves left, but not past `minLeft`. A text longer
-// still is elided and shown whole in a tooltip.
+// Lays out the about column (one-line labels whose texts share a left
+// edge) so each text shows whole: a label grows to its text; when the
+// longest would pass `right`, the column moves left, but not past `minLeft`.
+// A text longer still is elided and shown whole in a tooltip.
 void fitColumn(const std::vector<QLabel *> &labels, int minLeft, int right)
 {
+    auto textWidth = [](const QLabel *l) { return QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1; };
+    // The texts share the left edge; a label's side margins (the links keep
+    // room there for their focus frame) lie outside it.
     int widest = 0;
     for (QLabel *l : labels)
-        widest = std::max(widest, QFontMetrics(l->font()).horizontalAdvance(l->text()) + 1);
-    const int left = std::clamp(right - widest, minLeft, labels.front()->x());
+        widest = std::max(widest, textWidth(l) + l->contentsMargins().right());
+    const int textLeft = std::clamp(right - widest, minLeft, labels.front()->x());
     for (QLabel *l : labels) {
-        const QFontMetrics fm(l->font());
+        const QMargins margins = l->contentsMargins();
         const QString text = l->text();
-        const int need = fm.horizontalAdvance(text) + 1;
-        l->setGeometry(left, l->y(), std::clamp(need, l->width(), right - left), l->height());
+        const int x = textLeft - margins.left();
+        const int need = textWidth(l) + margins.left() + margins.right();
+        l->setGeometry(x, l->y(), std::clamp(need, l->width(), right - x), l->height());
         if (need > l->width()) {
-            l->setText(fm.elidedText(text, Qt::ElideRight, l->width()));
+            const int room = l->width() - margins.left() - margins.right();
+            l->setText(QFontMetrics(l->font()).elidedText(text, Qt::ElideRight, room));
             l->setToolTip(text);
         }
     }
 }
 
 // Widens a check box to show its whole caption when there is room up to
-// `right` (the next control on its line).
+// `right` (the next control on its line), and makes it as tall as its box
+// and caption need, about the same middle line.
 void fitCheck(QCheckBox *box, int right)
 {
-    const int need = box->sizeHint().width();
-    if (need > box->width())
-        box->resize(std::min(need, right - box->x()), box->height());
+    const QSize need = box->sizeHint();
+    QRect r = box->geometry();
+    if (need.width() > r.width())
+        r.setWidth(std::min(need.width(), right - r.x()));
+    if (need.height() > r.height()) {
+        r.moveTop(r.top() - (need.height() - r.height()) / 2);
+        r.setHeight(need.height());
+    }
+    box->setGeometry(r);
+}
+
+// A span [start, end) moved or cut to lie within [low, high): it is cut
+// where it crosses, as long as `need` is left; otherwise it keeps `need` and
+// is moved in.
+std::pair<int, int> spanWithin(int start, int end, int low, int high, int need)
+{
+    const int cutStart = std::max(start, low);
+    const int cutEnd = std::min(end, high);
+    if (cutEnd - cutStart >= need)
+        return {cutStart, cutEnd};
+    const int length = std::min(need, high - low);
+    const int movedStart = std::clamp(start < low ? low : cutEnd - length, low, high - length);
+    return {movedStart, movedStart + length};
+}
+
+// Keeps every control of a frame within the frame's contents: below the
+// caption and inside the border. The design's twips place each control for
+// a classic frame; this takes up the difference with the frame as actually
+// drawn, cutting a control only down to the size it needs to show whole.
+void keepInsideFrame(QGroupBox *frame)
+{
+    const QRect room = frame->contentsRect();
+    for (QWidget *w : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        const QRect r = w->geometry();
+        const QSize need = w->minimumSizeHint().expandedTo(QSize(0, 0));
+        const auto [left, right] = spanWithin(r.left(), r.left() + r.width(), room.left(),
+                                              room.left() + room.width(), std::min(need.width(), r.width()));
+        const auto [top, bottom] = spanWithin(r.top(), r.top() + r.height(), room.top(),
+                                              room.top() + room.height(), std::min(need.height(), r.height()));
+        w->setGeometry(left, top, right - left, bottom - top);
+    }
+}
+
+QGroupBox *makeFrame(const QString &caption, QWidget *parent)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setStyle(frameStyle());
+    return frame;
 }
 
 QString indexedName(const char *base, int index)
@@ -131,6 +185,14 @@ W *named(W *widget, const char *name)
     return widget;
 }
 
+// The name a screen reader gives a control whose own caption says nothing
+// (a text or time box, the slider, the "... " buttons, the hidden button):
+// mostly the caption of the label beside it.
+void spoken(QWidget *widget, const char *name)
+{
+    widget->setAccessibleName(QString::fromLatin1(name));
+}
+
 } // namespace
 
 void Form1::buildControls()
@@ -142,6 +204,7 @@ void Form1::buildControls()
     Tab1->setGeometry(tw.rect(45, 120, 6375, 3855));
     Tab1->setUsesScrollButtons(false);
     Tab1->setElideMode(Qt::ElideNone);
+    spoken(Tab1, "Days");
     for (int d = 0; d < kDaysPerWeek; ++d)
         buildDayTab(d);
 
@@ -152,6 +215,8 @@ void Form1::buildControls()
     Command2->setGeometry(tw.rect(3840, 5040, 615, 735));
     Command2->setAutoDefault(false);
     Command2->setDefault(false);
+    // Its caption stays as designed; a screen reader says what it does.
+    spoken(Command2, "Stop Alarm");
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -175,20 +240,25 @@ void Form1::buildDayTab(int d)
     const auto i = static_cast<std::size_t>(d);
     auto *page = new DayPage(Tab1);
     page->setObjectName(indexedName("Tab1Page", d));
+    static const char *const dayNames[kDaysPerWeek] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                       "Friday", "Saturday", "Sunday"};
+    spoken(page, dayNames[d]);
     Tab1->addTab(page, QStringLiteral("Tab %1").arg(d));
 
     // "Wake Up Settings"
-    Frame3[i] = named(new QGroupBox(QStringLiteral("Wake Up Settings"), page), "Frame3", d);
+    Frame3[i] = named(makeFrame(QStringLiteral("Wake Up Settings"), page), "Frame3", d);
     page->place(Frame3[i], tw.rect(120, 480, 6135, 1455));
     QGroupBox *wake = Frame3[i];
 
     Check4[i] = named(new CheckBox(QStringLiteral("First Alarm Time:"), wake), "Check4", d);
     Check4[i]->setGeometry(tw.rect(120, 360, 1815, 195));
     TimeBox1[i] = named(new TimeBox(QTime(7, 0, 0), locale_, wake), "TimeBox1", d);
+    spoken(TimeBox1[i], "First Alarm Time");
     TimeBox1[i]->setGeometry(tw.rect(2040, 240, 1425, 315));
     Check5[i] = named(new CheckBox(QStringLiteral("Second Alarm Time:"), wake), "Check5", d);
     Check5[i]->setGeometry(tw.rect(120, 840, 1815, 195));
     TimeBox2[i] = named(new TimeBox(QTime(7, 15, 0), locale_, wake), "TimeBox2", d);
+    spoken(TimeBox2[i], "Second Alarm Time");
     TimeBox2[i]->setGeometry(tw.rect(2040, 720, 1425, 315));
 
     Label8[i] = named(new QLabel(clockLine(formatLongTime(QTime(0, 0), locale_)), wake),
@@ -219,17 +289,20 @@ void Form1::buildDayTab(int d)
               Frame3[i]->width() - tw.px(60));
     fitCheck(Check4[i], TimeBox1[i]->x() - tw.px(30));
     fitCheck(Check5[i], TimeBox2[i]->x() - tw.px(30));
+    keepInsideFrame(wake);
 
     // "Alarm Actions"
-    Frame2[i] = named(new QGroupBox(QStringLiteral("Alarm Actions"), page), "Frame2", d);
+    Frame2[i] = named(makeFrame(QStringLiteral("Alarm Actions"), page), "Frame2", d);
     page->place(Frame2[i], tw.rect(120, 2040, 6135, 1695));
     QGroupBox *act = Frame2[i];
 
     Check1[i] = named(new CheckBox(QStringLiteral("Play A Wave Sound"), act), "Check1", d);
     Check1[i]->setGeometry(tw.rect(120, 240, 1815, 255));
     Text1[i] = named(new QLineEdit(act), "Text1", d);
+    spoken(Text1[i], "Wave File");
     Text1[i]->setGeometry(tw.rect(2040, 200, 3615, 285));
     Command1[i] = named(new QPushButton(QStringLiteral("... "), act), "Command1", d);
+    spoken(Command1[i], "Choose Wave File");
     Command1[i]->setGeometry(tw.rect(5700, 240, 375, 255));
     Command1[i]->setFont(windowFont(8.25, true));
     Command1[i]->setAutoDefault(false);
@@ -239,8 +312,10 @@ void Form1::buildDayTab(int d)
     Label9[i] = named(new QLabel(QStringLiteral("Track To Play:"), act), "Label9", d);
     Label9[i]->setGeometry(tw.rect(2040, 790, 1095, 255));
     Text2[i] = named(new QLineEdit(QStringLiteral("1"), act), "Text2", d);
+    spoken(Text2[i], "Track To Play");
     Text2[i]->setGeometry(tw.rect(3120, 740, 375, 285));
     UpDown1[i] = named(new UpDown(act), "UpDown1", d);
+    spoken(UpDown1[i], "Track To Play");
     UpDown1[i]->setGeometry(tw.rect(3480, 735, 255, 285));
     UpDown1[i]->setBuddy(Text2[i]);
     UpDown1[i]->setMinimum(1);
@@ -249,25 +324,29 @@ void Form1::buildDayTab(int d)
     Check3[i] = named(new CheckBox(QStringLiteral("Run A File"), act), "Check3", d);
     Check3[i]->setGeometry(tw.rect(120, 1365, 1815, 255));
     Text3[i] = named(new QLineEdit(act), "Text3", d);
+    spoken(Text3[i], "File To Run");
     Text3[i]->setGeometry(tw.rect(2040, 1320, 3615, 285));
     Command3[i] = named(new QPushButton(QStringLiteral("... "), act), "Command3", d);
+    spoken(Command3[i], "Choose File To Run");
     Command3[i]->setGeometry(tw.rect(5700, 1365, 375, 255));
     Command3[i]->setFont(windowFont(8.25, true));
     Command3[i]->setAutoDefault(false);
     fitCheck(Check1[i], Text1[i]->x() - tw.px(30));
     fitCheck(Check2[i], Label9[i]->x() - tw.px(30));
     fitCheck(Check3[i], Text3[i]->x() - tw.px(30));
+    keepInsideFrame(act);
 }
 
 void Form1::buildOptions()
 {
     const TwipScale tw(logicalDpiX());
-    Frame1 = named(new QGroupBox(QStringLiteral("Options"), this), "Frame1");
+    Frame1 = named(makeFrame(QStringLiteral("Options"), this), "Frame1");
     Frame1->setGeometry(tw.rect(6550, 120, 1575, 3855));
 
     Label3 = named(new QLabel(QStringLiteral("Alarm Volume:"), Frame1), "Label3");
     Label3->setGeometry(tw.rect(120, 240, 1095, 255));
     Slider1 = named(new VolumeSlider(Frame1), "Slider1");
+    spoken(Slider1, "Alarm Volume");
     Slider1->setGeometry(tw.rect(1200, 120, 255, 2535));
 
     Label1 = named(new QLabel(QStringLiteral("Press A Key"), Frame1), "Label1");
@@ -287,6 +366,7 @@ void Form1::buildOptions()
     Command4 = named(new QPushButton(QStringLiteral("Save Settings"), Frame1), "Command4");
     Command4->setGeometry(tw.rect(120, 3360, 1335, 375));
     Command4->setAutoDefault(false);
+    keepInsideFrame(Frame1);
 }
 
 } // namespace morrowtone

@@ -12,6 +12,8 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent), up_(new QToolButton(this)), d
 {
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
+    up_->setAccessibleName(QStringLiteral("Step Up"));
+    down_->setAccessibleName(QStringLiteral("Step Down"));
     for (QToolButton *b : {up_, down_}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);

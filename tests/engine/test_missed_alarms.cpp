@@ -108,9 +108,9 @@ private slots:
         QTest::newRow("forward: 02:30 does not come")
             << QDateTime(QDate(2026, 3, 28), QTime(23, 0), kBerlin) << QDateTime(QDate(2026, 3, 29), QTime(5, 0), kBerlin)
             << 2;
-        QTest::newRow("back: 02:30 comes twice")
+        QTest::newRow("back: 02:30 comes twice and rings once")
             << QDateTime(QDate(2026, 10, 24), QTime(23, 0), kBerlin) << QDateTime(QDate(2026, 10, 25), QTime(5, 0), kBerlin)
-            << 4;
+            << 3;
     }
     void clockChangeInTheGap()
     {

@@ -137,9 +137,9 @@ private slots:
             << utc(spring, QTime(1, 0));
         QTest::newRow("a repeated time, first")
             << berlin(autumn, QTime(1, 0)) << QStringList{"6/0 02:30:00 1"} << utc(autumn, QTime(0, 30));
-        QTest::newRow("a repeated time, again an hour later")
+        QTest::newRow("a repeated time rings once: not again an hour later")
             << QDateTime(utc(autumn, QTime(0, 45))).toTimeZone(kBerlin) << QStringList{"6/0 02:30:00 1"}
-            << utc(autumn, QTime(1, 30));
+            << utc(autumn.addDays(7), QTime(1, 30));
         QTest::newRow("after both") << QDateTime(utc(autumn, QTime(1, 45))).toTimeZone(kBerlin)
                                     << QStringList{"6/0 02:30:00 1"} << utc(autumn.addDays(7), QTime(1, 30));
         QTest::newRow("a fixed offset") << QDateTime(kMonday, QTime(6, 0), Qt::OffsetFromUTC, -5 * 3600)

@@ -83,14 +83,16 @@ struct WindowRig {
     // Builds the window (not yet loaded).
     Form1 &build()
     {
-        form = std::make_unique<Form1>(model, WindowServices{clock, wave, cd, mixer, settings,
+        form = std::make_unique<Form1>(model, WindowServices{clock, realWave ? *realWave : wave, cd, mixer, settings,
                                                              [this] {
                                                                  log << QStringLiteral("probe");
                                                                  if (atProbe)
                                                                      atProbe();
                                                                  return trackCount;
                                                              },
-                                                             files, links, picker, notifier, wake, sleep, targets});
+                                                             files, links, picker,
+                                                             realNotifier ? *realNotifier : notifier, wake, sleep,
+                                                             targets});
         control<QTimer>(*form, "Timer1")->stop();
         return *form;
     }
@@ -106,6 +108,9 @@ struct WindowRig {
     RecordingLinkOpener links;
     FakeFilePicker picker;
     RecordingNotifier notifier;
+    // Real services in place of the recording ones, when set before build().
+    WavePlayer *realWave = nullptr;
+    AlarmNotifier *realNotifier = nullptr;
     FakeWakeTimer wake;
     FakeSleepWatcher sleep;
     LinkTargets targets{QStringLiteral("alarms@example.org"), QUrl(QStringLiteral("https://morrowtone.example.org/")),

@@ -30,7 +30,10 @@ DbusAlarmNotifier::DbusAlarmNotifier(const QDBusConnection &bus, QString iconNam
     server_ = new BusNameOwner(bus_, kService, this);
     // The notifications die with the service that showed them; another
     // owner's ids mean other notifications.
-    connect(server_, &BusNameOwner::ownerChanged, this, [this] { alarmId_ = 0; });
+    connect(server_, &BusNameOwner::ownerChanged, this, [this] {
+        if (alarmId_ != 0 && server_->owner() != alarmServer_)
+            alarmId_ = 0;
+    });
     // No sender in the match: the bus would then be asked whom the name
     // belongs to and the answer waited for. The sender is checked on arrival.
     bus_.connect(QString(), kPath, kInterface, QStringLiteral("ActionInvoked"), this,
@@ -76,15 +79,27 @@ void DbusAlarmNotifier::sendAlarm(const QString &body)
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<uint> reply = *finished;
         finished->deleteLater();
-        alarmAnswered(reply.isError() ? std::nullopt : std::optional<uint>(reply.value()));
+        if (reply.isError())
+            alarmAnswered(0, QString());
+        else
+            alarmAnswered(reply.value(), reply.reply().service());
     });
 }
 
-void DbusAlarmNotifier::alarmAnswered(std::optional<uint> id)
+void DbusAlarmNotifier::alarmAnswered(uint id, const QString &server)
 {
     alarmCallPending_ = false;
-    if (id)
-        alarmId_ = *id;
+    if (id != 0) {
+        alarmId_ = id;
+        alarmServer_ = server;
+    }
+    // What the service said of the notification before its answer reached
+    // us (the user may click at once) counts now.
+    const std::vector<ServiceSignal> early = std::exchange(earlySignals_, {});
+    for (const ServiceSignal &signal : early)
+        serviceSaid(signal);
+    if (alarmCallPending_)
+        return; // a firing in between sent the next one
     if (nextAlarmBody_) {
         const QString body = *nextAlarmBody_;
         nextAlarmBody_.reset();
@@ -130,18 +145,32 @@ void DbusAlarmNotifier::showMissed(const QString &body)
 
 void DbusAlarmNotifier::onActionInvoked(uint id, const QString &actionKey, const QDBusMessage &message)
 {
-    if (id == 0 || id != alarmId_ || !server_->isFromOwner(message))
-        return;
-    if (actionKey == u"default")
-        emit stopRequested();
-    else if (actionKey == u"snooze")
-        emit snoozeRequested();
+    serviceSaid({id, actionKey, message.service(), false});
 }
 
 void DbusAlarmNotifier::onNotificationClosed(uint id, uint, const QDBusMessage &message)
 {
-    if (id != 0 && id == alarmId_ && server_->isFromOwner(message))
+    serviceSaid({id, QString(), message.service(), true});
+}
+
+void DbusAlarmNotifier::serviceSaid(const ServiceSignal &signal)
+{
+    if (alarmCallPending_) {
+        // Judged once the notification's id is known; a few at most.
+        if (earlySignals_.size() < kMaxEarlySignals)
+            earlySignals_.push_back(signal);
+        return;
+    }
+    // Only about the alarm's notification, from the service that showed it
+    // (which is the name's owner: a new owner drops the id).
+    if (signal.id == 0 || signal.id != alarmId_ || signal.sender != alarmServer_)
+        return;
+    if (signal.closed)
         alarmId_ = 0;
+    else if (signal.actionKey == u"default")
+        emit stopRequested();
+    else if (signal.actionKey == u"snooze")
+        emit snoozeRequested();
 }
 
 } // namespace morrowtone

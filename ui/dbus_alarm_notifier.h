@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <vector>
 
 class QDBusMessage;
 
@@ -28,9 +29,12 @@ class BusNameOwner;
 // answer (the notification's id) is taken when it comes. What the program
 // asks for meanwhile is kept and sent once the answer is in, so a close or a
 // second alarm never misses the id. Actions and closings are taken only for
-// the alarm's own notification, and only from the connection that owns the
-// service name at the time. Without a bus, or with no service on it, the
-// calls do nothing (or fail quietly).
+// the alarm's own notification, and only from the connection that showed it
+// (the unique name that answered, which owns the service name; when the
+// name passes to another owner, the id is dropped). Signals that arrive
+// before the answer (the bus does not keep them in order with it) wait for
+// it. Without a bus, or with no service on it, the calls do nothing (or
+// fail quietly).
 class DbusAlarmNotifier final : public AlarmNotifier {
     Q_OBJECT
 public:
@@ -45,8 +49,19 @@ private slots:
     void onNotificationClosed(uint id, uint reason, const QDBusMessage &message);
 
 private:
+    // ActionInvoked (closed false) or NotificationClosed (closed true).
+    struct ServiceSignal {
+        uint id;
+        QString actionKey;
+        QString sender;
+        bool closed;
+    };
+    static constexpr std::size_t kMaxEarlySignals = 8;
+
     void sendAlarm(const QString &body);
-    void alarmAnswered(std::optional<uint> id);
+    // id 0: the call failed.
+    void alarmAnswered(uint id, const QString &server);
+    void serviceSaid(const ServiceSignal &signal);
     void closeNotification(uint id);
     QDBusMessage notifyCall(uint replacesId, const QString &summary, const QString &body,
                             const QStringList &actions, const QVariantMap &hints, int expireTimeout) const;
@@ -54,13 +69,16 @@ private:
     QDBusConnection bus_;
     QString iconName_;
     BusNameOwner *server_ = nullptr;
-    // The alarm notification's id from the service; 0: none shown.
+    // The alarm notification's id, and the unique name of the service that
+    // gave it; 0: none shown.
     uint alarmId_ = 0;
+    QString alarmServer_;
     // A Notify of the alarm is on its way; until its answer, what comes is
     // kept: the body of a later alarm, or a close.
     bool alarmCallPending_ = false;
     std::optional<QString> nextAlarmBody_;
     bool closeWhenAnswered_ = false;
+    std::vector<ServiceSignal> earlySignals_;
 };
 
 } // namespace morrowtone

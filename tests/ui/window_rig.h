@@ -91,7 +91,8 @@ struct WindowRig {
                                                                  return trackCount;
                                                              },
                                                              files, links, picker,
-                                                             realNotifier ? *realNotifier : notifier, wake, sleep,
+                                                             realNotifier ? *realNotifier : notifier,
+                                                             realWake ? *realWake : wake, sleep,
                                                              targets});
         control<QTimer>(*form, "Timer1")->stop();
         return *form;
@@ -111,6 +112,7 @@ struct WindowRig {
     // Real services in place of the recording ones, when set before build().
     WavePlayer *realWave = nullptr;
     AlarmNotifier *realNotifier = nullptr;
+    WakeTimer *realWake = nullptr;
     FakeWakeTimer wake;
     FakeSleepWatcher sleep;
     LinkTargets targets{QStringLiteral("alarms@example.org"), QUrl(QStringLiteral("https://morrowtone.example.org/")),

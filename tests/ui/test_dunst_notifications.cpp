@@ -29,9 +29,11 @@ const QDate kMonday(2026, 12, 14);
 QDateTime monday(const QTime &t) { return QDateTime(kMonday, t); }
 
 // Half a second of the sink, after the sound had time to start or stop.
+// A whole period of the built-in sound (a chime once a second), after the
+// sound had time to start or stop.
 audio::Samples heardNow(PulseRecorder &recorder)
 {
-    return audio::slice(recorder.record(0.8), 0.3, 0.8, PulseRecorder::kRate);
+    return audio::slice(recorder.record(1.5), 0.3, 1.5, PulseRecorder::kRate);
 }
 
 } // namespace

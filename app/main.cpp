@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     ScheduleModel model;
     Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
                          fileOpener, linkOpener, filePicker, notifier, wakeTimer, sleepWatcher});
-    SignalWatcher signalWatcher;
+    SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
 
     window.load();

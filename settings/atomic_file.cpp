@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "atomic_file.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,137 +20,336 @@ namespace morrowtone {
 
 namespace {
 
+// As the kernel allows in one path.
+constexpr int kMaxLinkHops = 40;
+// Old bytes kept to put back when rewriting in place fails; the settings file
+// is a few hundred bytes, and a larger file is rewritten without that net.
+constexpr off_t kMaxKeptBytes = off_t(16) << 20;
+// Temporary files are named "<file>.new-<random number in base 36>".
+constexpr QLatin1String kTemporaryInfix(".new-");
+constexpr qsizetype kMaxTemporarySuffix = 13;  // 2^64 in base 36
+
+FileOutcome done() { return {true, {}}; }
+FileOutcome failed(int error) { return {false, qt_error_string(error)}; }
+FileOutcome notOrdinaryFile() { return {false, QStringLiteral("Not a regular file")}; }
+
+QByteArray native(const QString &path) { return QFile::encodeName(path); }
+
+QString folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash < 0)
+        return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+// The file a chain of symbolic links starting at path finally names, which
+// need not exist; path itself when it is no link. Empty, with error set,
+// when the chain cannot be followed.
+QString finalTarget(const QString &path, int &error)
+{
+    QString current = path;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(native(current).constData(), &st) != 0) {
+            if (errno == ENOENT)
+                return current;
+            error = errno;
+            return {};
+        }
+        if (!S_ISLNK(st.st_mode))
+            return current;
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(native(current).constData(), buffer, sizeof buffer);
+        if (n < 0 || n == ssize_t(sizeof buffer)) {
+            error = n < 0 ? errno : ENAMETOOLONG;
+            return {};
+        }
+        const QString next = QFile::decodeName(QByteArray(buffer, n));
+        current = next.startsWith(u'/') ? next : folderOf(current) + u'/' + next;
+    }
+    error = ELOOP;
+    return {};
+}
+
+// Whether fd is still the file named path (not deleted or replaced since).
+bool isNamed(int fd, const QByteArray &path)
+{
+    struct stat held {}, named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
+        && held.st_ino == named.st_ino;
+}
+
+// 0, or the errno value of the write that failed.
+int writeAt(int fd, const QByteArray &data, off_t offset)
+{
+    const char *p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::pwrite(fd, p, static_cast<size_t>(left), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        p += n;
+        left -= n;
+        offset += n;
+    }
+    return 0;
+}
+
+std::optional<QByteArray> readWhole(int fd, off_t size)
+{
+    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + got, static_cast<size_t>(out.size() - got), got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    out.truncate(got);
+    return out;
+}
+
 // Makes a completed rename in folder survive a crash.
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-bool writeAll(int fd, const QByteArray &data)
-{
-    const char *p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= n;
-    }
-    return true;
-}
+// A new file beside target holding data, synced to disk, open and locked so
+// that no start-up clean-up removes it while it is in use.
+struct Temporary {
+    QString path;
+    int fd = -1;
+};
 
-// Creates a new file with a unique name in folder holding data, synced to
-// disk. Returns its path, or an empty string on failure (nothing is left).
-QString writeTemporary(const QString &folder, const QString &baseName, const QByteArray &data,
-                       std::optional<mode_t> mode = std::nullopt)
+// 0 with the temporary made, or the errno value of the step that failed
+// (nothing is then left behind).
+int makeTemporary(const QString &target, const QByteArray &data, std::optional<mode_t> mode, Temporary &out)
 {
+    const QString stem = folderOf(target) + u'/' + nameOf(target) + kTemporaryInfix;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = folder + QLatin1Char('/') + baseName + QStringLiteral(".new-")
-            + QString::number(QRandomGenerator::global()->generate64(), 36);
-        const QByteArray native = QFile::encodeName(name);
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const QString name = stem + QString::number(QRandomGenerator::global()->generate64(), 36);
+        const QByteArray nativeName = native(name);
+        const int fd = ::open(nativeName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return {};
+            return errno;
         }
-        const bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, data) && ::fsync(fd) == 0;
-        const bool closed = ::close(fd) == 0;
-        if (ok && closed)
-            return name;
-        ::unlink(native.constData());
-        return {};
+        // A clean-up that took the lock first deletes the file: try a new one.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !isNamed(fd, nativeName)) {
+            ::close(fd);
+            continue;
+        }
+        int error = 0;
+        if (mode && ::fchmod(fd, *mode) != 0)
+            error = errno;
+        if (!error)
+            error = writeAt(fd, data, 0);
+        if (!error && ::fsync(fd) != 0)
+            error = errno;
+        if (error) {
+            ::unlink(nativeName.constData());
+            ::close(fd);
+            return error;
+        }
+        out = {name, fd};
+        return 0;
     }
-    return {};
+    return EEXIST;
+}
+
+// Truncates the ordinary file at target and writes data into it, for a folder
+// that takes no new files. When that fails, the old bytes are written back.
+FileOutcome rewriteInPlace(const QString &target, const QByteArray &data)
+{
+    const QByteArray nativeTarget = native(target);
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(nativeTarget.constData(), O_RDWR | flags);
+    const bool readable = fd >= 0;
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(nativeTarget.constData(), O_WRONLY | flags);
+    if (fd < 0)
+        return failed(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failed(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notOrdinaryFile();
+    }
+    std::optional<QByteArray> old;
+    if (readable && st.st_size <= kMaxKeptBytes)
+        old = readWhole(fd, st.st_size);
+
+    int error = ::ftruncate(fd, 0) == 0 ? writeAt(fd, data, 0) : errno;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (error && old && ::ftruncate(fd, 0) == 0 && writeAt(fd, *old, 0) == 0)
+        ::fsync(fd);
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    return error ? failed(error) : done();
 }
 
 // Writes data straight into a file that must not exist yet, for file systems
 // that cannot rename without replacing. A failure removes the partial file.
-bool createDirectly(const QString &path, const QByteArray &data)
+FileOutcome createDirectly(const QString &path, const QByteArray &data)
 {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const QByteArray nativePath = native(path);
+    const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
+        return failed(errno);
+    int error = writeAt(fd, data, 0);
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (error) {
+        ::unlink(nativePath.constData());
+        return failed(error);
+    }
+    return done();
+}
+
+bool isTemporaryOf(const QString &name, const QString &prefix)
+{
+    if (!name.startsWith(prefix))
         return false;
-    const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!(ok && closed)) {
-        ::unlink(native.constData());
+    const qsizetype length = name.size() - prefix.size();
+    if (length < 1 || length > kMaxTemporarySuffix)
         return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
+            return false;
     }
     return true;
+}
+
+// Deletes the ordinary files named like the temporaries of target that no
+// one holds locked.
+void removeStaleTemporariesOf(const QString &target)
+{
+    const QString folder = folderOf(target);
+    const QString prefix = nameOf(target) + kTemporaryInfix;
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (!isTemporaryOf(name, prefix))
+            continue;
+        const QByteArray nativeName = native(folder + u'/' + name);
+        const int fd = ::open(nativeName.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && isNamed(fd, nativeName))
+            ::unlink(nativeName.constData());
+        ::close(fd);
+    }
 }
 
 } // namespace
 
-bool replaceFileAtomically(const QString &path, const QByteArray &data)
+FileOutcome replaceFile(const QString &path, const QByteArray &data)
 {
-    // A link stays a link: its target is what gets replaced. A dangling link
-    // is replaced by the file itself.
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString canonical = info.canonicalFilePath();
-        if (!canonical.isEmpty())
-            target = canonical;
-    }
-    const QFileInfo targetInfo(target);
-    const QByteArray nativeTarget = QFile::encodeName(target);
+    int error = 0;
+    const QString target = finalTarget(path, error);
+    if (target.isEmpty())
+        return failed(error);
 
     // The new file takes the old one's permissions.
-    struct stat st {};
     std::optional<mode_t> mode;
-    if (::stat(nativeTarget.constData(), &st) == 0) {
+    struct stat st {};
+    if (::lstat(native(target).constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return false;
+            return failed(EISDIR);
+        if (!S_ISREG(st.st_mode))
+            return notOrdinaryFile();
         mode = st.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return failed(errno);
     }
 
-    const QString temporary = writeTemporary(targetInfo.absolutePath(), targetInfo.fileName(), data, mode);
-    if (temporary.isEmpty())
-        return false;
-    const QByteArray nativeTemporary = QFile::encodeName(temporary);
-    if (::rename(nativeTemporary.constData(), nativeTarget.constData()) != 0) {
+    Temporary temporary;
+    error = makeTemporary(target, data, mode, temporary);
+    if ((error == EACCES || error == EPERM) && mode)
+        return rewriteInPlace(target, data);
+    if (error)
+        return failed(error);
+
+    const QByteArray nativeTemporary = native(temporary.path);
+    if (::rename(nativeTemporary.constData(), native(target).constData()) != 0) {
+        error = errno;
         ::unlink(nativeTemporary.constData());
-        return false;
+        ::close(temporary.fd);
+        return failed(error);
     }
-    syncFolder(targetInfo.absolutePath());
-    return true;
+    ::close(temporary.fd);
+    syncFolder(folderOf(target));
+    return done();
 }
 
-bool createFileAtomically(const QString &path, const QByteArray &data)
+FileOutcome createFile(const QString &path, const QByteArray &data)
 {
-    const QFileInfo info(path);
-    const QString folder = info.absolutePath();
+    int error = 0;
+    const QString target = finalTarget(path, error);
+    if (target.isEmpty())
+        return failed(error);
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 || errno != ENOENT)
-        return false;
+    if (::lstat(native(target).constData(), &st) == 0)
+        return failed(EEXIST);
+    if (errno != ENOENT)
+        return failed(errno);
 
-    const QString temporary = writeTemporary(folder, info.fileName(), data);
-    if (temporary.isEmpty())
-        return false;
-    const QByteArray nativeTemporary = QFile::encodeName(temporary);
-    const QByteArray nativePath = QFile::encodeName(path);
-    if (::renameat2(AT_FDCWD, nativeTemporary.constData(), AT_FDCWD, nativePath.constData(), RENAME_NOREPLACE) == 0) {
-        syncFolder(folder);
-        return true;
+    Temporary temporary;
+    error = makeTemporary(target, data, std::nullopt, temporary);
+    if (error)
+        return failed(error);
+    const QByteArray nativeTemporary = native(temporary.path);
+    const QByteArray nativeTarget = native(target);
+    if (::renameat2(AT_FDCWD, nativeTemporary.constData(), AT_FDCWD, nativeTarget.constData(), RENAME_NOREPLACE)
+        == 0) {
+        ::close(temporary.fd);
+        syncFolder(folderOf(target));
+        return done();
     }
-    const int error = errno;
+    error = errno;
     ::unlink(nativeTemporary.constData());
+    ::close(temporary.fd);
     if (error == EINVAL || error == ENOSYS || error == ENOTSUP) {
-        if (!createDirectly(path, data))
-            return false;
-        syncFolder(folder);
-        return true;
+        const FileOutcome direct = createDirectly(target, data);
+        if (direct.ok)
+            syncFolder(folderOf(target));
+        return direct;
     }
-    return false;
+    return failed(error);
+}
+
+void removeStaleTemporaries(const QString &path)
+{
+    removeStaleTemporariesOf(path);
+    int error = 0;
+    const QString target = finalTarget(path, error);
+    if (!target.isEmpty() && target != path)
+        removeStaleTemporariesOf(target);
 }
 
 } // namespace morrowtone

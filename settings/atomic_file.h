@@ -6,16 +6,34 @@
 
 namespace morrowtone {
 
-// Replaces the file at path with data: the bytes go to a temporary file
-// beside it, reach the disk, and only then take the old file's place, so a
-// crash or a full disk leaves either the old file or the new one, whole.
-// A symbolic link at path is kept and its target replaced. Returns false, with
-// the old file untouched, on any failure.
-bool replaceFileAtomically(const QString &path, const QByteArray &data);
+// How a file operation ended: done, or the system's words for why not
+// ("Permission denied", "No space left on device").
+struct FileOutcome {
+    bool ok = false;
+    QString reason;
+};
 
-// Creates the file at path with data, the same way, but never replaces
-// anything already there: returns false when path exists (as a file, folder,
-// link or anything else) or on any failure.
-bool createFileAtomically(const QString &path, const QByteArray &data);
+// Replaces the file at path with data. Normally the bytes go to a temporary
+// file beside it, reach the disk, and only then take the old file's place, so
+// a crash or a full disk leaves either the old file or the new one, whole.
+// When the folder does not let a temporary file be made there but the file
+// itself is writable, the file is rewritten in place instead (its old bytes
+// are put back if that write fails).
+//
+// Only an ordinary file, or nothing, is replaced: a symbolic link is followed
+// (the link stays, its final target is replaced or, when missing, created),
+// and a folder, fifo, device or socket at the end refuses the write.
+FileOutcome replaceFile(const QString &path, const QByteArray &data);
+
+// Creates the file at path with data, the same atomic way, but never
+// replaces anything: fails when something already exists there. A link
+// whose target is missing has the file created at that target.
+FileOutcome createFile(const QString &path, const QByteArray &data);
+
+// Deletes the temporary files that replaceFile or createFile left beside
+// path (and beside the final target of a link at path) when the program
+// was killed while writing them. A temporary file that a running write still
+// holds is kept.
+void removeStaleTemporaries(const QString &path);
 
 } // namespace morrowtone

@@ -13,6 +13,8 @@ namespace morrowtone {
 
 namespace {
 constexpr qsizetype kChunkBytes = 64 * 1024;
+// Room for the CRs that end a line at the length bound (CR CR LF).
+constexpr qsizetype kLineEndSlack = 2;
 }
 
 LineReader::LineReader(const QString &path)
@@ -30,6 +32,10 @@ LineReader::LineReader(const QString &path)
         return;
     }
     buffer_.resize(kChunkBytes);
+    if (fill() == Fill::Error) {
+        ::close(fd_);
+        fd_ = -1;
+    }
 }
 
 LineReader::~LineReader()
@@ -38,13 +44,13 @@ LineReader::~LineReader()
         ::close(fd_);
 }
 
-bool LineReader::fill()
+LineReader::Fill LineReader::fill()
 {
     if (atEnd_ || fd_ < 0)
-        return false;
+        return Fill::End;
     if (scanned_ >= kMaxTotalBytes) {
         atEnd_ = true;
-        return false;
+        return Fill::End;
     }
     for (;;) {
         const ssize_t n = ::read(fd_, buffer_.data(), static_cast<size_t>(buffer_.size()));
@@ -52,12 +58,12 @@ bool LineReader::fill()
             continue;
         if (n <= 0) {
             atEnd_ = true;
-            return false;
+            return n == 0 ? Fill::End : Fill::Error;
         }
         pos_ = 0;
         len_ = n;
         scanned_ += n;
-        return true;
+        return Fill::Data;
     }
 }
 
@@ -68,7 +74,7 @@ LineReader::Result LineReader::next(QByteArray &line)
     bool tooLong = false;
     bool ended = false;
     while (!ended) {
-        if (pos_ >= len_ && !fill())
+        if (pos_ >= len_ && fill() != Fill::Data)
             break;
         const char *start = buffer_.constData() + pos_;
         const auto available = static_cast<size_t>(len_ - pos_);
@@ -76,7 +82,7 @@ LineReader::Result LineReader::next(QByteArray &line)
         const qsizetype take = lf ? static_cast<const char *>(lf) - start : qsizetype(available);
         any = true;
         if (!tooLong) {
-            if (line.size() + take > kMaxLineBytes + 1) {  // +1: room for a CR
+            if (line.size() + take > kMaxLineBytes + kLineEndSlack) {
                 tooLong = true;
                 line.clear();
                 line.squeeze();
@@ -100,7 +106,7 @@ LineReader::Result LineReader::next(QByteArray &line)
     }
     if (tooLong)
         return Result::TooLong;
-    if (line.endsWith('\r'))
+    while (line.endsWith('\r'))
         line.chop(1);
     if (line.size() > kMaxLineBytes) {
         line.clear();

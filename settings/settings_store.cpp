@@ -7,6 +7,7 @@
 #include "settings/settings_layout.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <limits>
 #include <type_traits>
@@ -51,15 +52,43 @@ QByteArray textLine(const QString &text)
     return bytes;
 }
 
-// A time in the locale's long format. For the few locales whose own format
-// does not read back (Qt cannot parse some of their day-period names or
-// digits), the 24-hour form is written instead, which reads under any locale.
-QByteArray timeLine(const QTime &time, const QLocale &locale)
+// A line's characters. A byte-order mark at its start is one of them (only
+// the file's first one is not, and the reader drops that); invalid UTF-8
+// becomes U+FFFD.
+QString decodeLine(const QByteArray &line)
 {
-    const QString text = formatLongTime(time, locale);
-    if (parseTime(text, locale) == time)
-        return text.toUtf8();
-    return QLocale::c().toString(time, QStringLiteral("HH:mm:ss")).toUtf8();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(line);
+}
+
+// Converts a line that was read and sets its field; a line that does not
+// convert, or a value the field refuses, leaves the field as it was.
+template <class Field>
+void setField(Field &field, const QByteArray &line, const QLocale &locale)
+{
+    if constexpr (std::is_same_v<Field, CheckValue>) {
+        const auto v = parseNumberLine(line, std::numeric_limits<CheckValue>::min(),
+                                       std::numeric_limits<CheckValue>::max());
+        if (v && isValidCheckValue(static_cast<int>(*v)))
+            field = static_cast<CheckValue>(*v);
+    } else if constexpr (std::is_same_v<Field, std::int32_t>) {
+        const auto v = parseNumberLine(line, std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::max());
+        if (v && isValidVolume(*v))
+            field = static_cast<std::int32_t>(*v);
+    } else if constexpr (std::is_same_v<Field, QTime>) {
+        if (const auto t = parseTime(decodeLine(line), locale))
+            field = *t;
+    } else {
+        static_assert(std::is_same_v<Field, QString>);
+        // A CR reads as the blank the save writes for it. A text whose saved
+        // form would exceed the line bound (an invalid byte grows to three)
+        // could not be read back: it does not convert.
+        QString text = decodeLine(line);
+        text.replace(u'\r', u' ');
+        if (text.size() <= LineReader::kMaxLineBytes / 3 || text.toUtf8().size() <= LineReader::kMaxLineBytes)
+            field = std::move(text);
+    }
 }
 
 } // namespace
@@ -78,20 +107,32 @@ bool SettingsStore::settingsFileExists() const
     return info.exists() && info.isFile();
 }
 
+void SettingsStore::removeStaleTemporaryFiles() const
+{
+    removeStaleTemporaries(path());
+}
+
 void SettingsStore::WriteDefaultSettings() const
 {
-    createFileAtomically(path(), defaultFileContents());
+    createFile(path(), defaultFileContents());
 }
 
 void SettingsStore::LoadSettings(ScheduleModel &model) const
 {
     LineReader reader(path());
+    if (!reader.isOpen()) {
+        // No file to read: the window starts from the default file's values.
+        const QList<QByteArray> lines = defaultFileContents().split('\n');
+        qsizetype index = 0;
+        forEachField(model, [&](auto &field) { setField(field, lines[index++].chopped(1), locale_); });
+        return;
+    }
     QByteArray line;
     forEachField(model, [&](auto &field) {
         using Field = std::remove_reference_t<decltype(field)>;
         const LineReader::Result result = reader.next(line);
         if (result == LineReader::Result::End) {
-            // Unreadable: the field is cleared.
+            // A line the file does not have: the field is cleared.
             field = Field{};
             if constexpr (std::is_same_v<Field, QTime>)
                 field = QTime(0, 0, 0);
@@ -99,28 +140,11 @@ void SettingsStore::LoadSettings(ScheduleModel &model) const
         }
         if (result == LineReader::Result::TooLong)
             return;  // does not convert: the field keeps its value
-
-        if constexpr (std::is_same_v<Field, CheckValue>) {
-            const auto v = parseNumberLine(line, std::numeric_limits<CheckValue>::min(),
-                                           std::numeric_limits<CheckValue>::max());
-            if (v && isValidCheckValue(static_cast<int>(*v)))
-                field = static_cast<CheckValue>(*v);
-        } else if constexpr (std::is_same_v<Field, std::int32_t>) {
-            const auto v = parseNumberLine(line, std::numeric_limits<std::int32_t>::min(),
-                                           std::numeric_limits<std::int32_t>::max());
-            if (v && isValidVolume(*v))
-                field = static_cast<std::int32_t>(*v);
-        } else if constexpr (std::is_same_v<Field, QTime>) {
-            if (const auto t = parseTime(QString::fromUtf8(line), locale_))
-                field = *t;
-        } else {
-            static_assert(std::is_same_v<Field, QString>);
-            field = QString::fromUtf8(line);
-        }
+        setField(field, line, locale_);
     });
 }
 
-bool SettingsStore::SaveSettings(const ScheduleModel &model) const
+SaveResult SettingsStore::SaveSettings(const ScheduleModel &model) const
 {
     QByteArray out;
     out.reserve(1024);
@@ -132,14 +156,15 @@ bool SettingsStore::SaveSettings(const ScheduleModel &model) const
             // A time without a value is midnight, as the time box shows it.
             const QTime t = field.isValid() ? QTime(field.hour(), field.minute(), field.second())
                                             : QTime(0, 0, 0);
-            out += timeLine(t, locale_);
+            out += formatStoredTime(t, locale_).toUtf8();
         } else {
             static_assert(std::is_same_v<Field, QString>);
             out += textLine(field);
         }
         out += kLineEnd;
     });
-    return replaceFileAtomically(path(), out);
+    const FileOutcome outcome = replaceFile(path(), out);
+    return {outcome.ok, path(), outcome.reason};
 }
 
 } // namespace morrowtone

@@ -232,6 +232,7 @@ void Form1::load()
 
     Tab1->setCurrentIndex(dayIndexOf(services_.clock.now().date()));
 
+    services_.settings.removeStaleTemporaryFiles();
     if (!services_.settings.settingsFileExists())
         services_.settings.WriteDefaultSettings();
     services_.settings.LoadSettings(model_);

@@ -48,7 +48,9 @@ void closeFds()
 
 } // namespace
 
-SignalWatcher::SignalWatcher(QObject *parent) : QObject(parent)
+SignalWatcher::SignalWatcher(QObject *parent) : SignalWatcher(Afterwards::RestoreHandlers, parent) {}
+
+SignalWatcher::SignalWatcher(Afterwards afterwards, QObject *parent) : QObject(parent), afterwards_(afterwards)
 {
     if (g_readFd >= 0) {
         qWarning("SignalWatcher: another instance is already active");
@@ -84,8 +86,13 @@ SignalWatcher::~SignalWatcher()
 {
     if (!notifier_)
         return;
-    for (size_t i = 0; i < kWatchedSignals.size(); ++i)
-        ::sigaction(kWatchedSignals[i], &g_previous[i], nullptr);
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (size_t i = 0; i < kWatchedSignals.size(); ++i) {
+        const bool restore = afterwards_ == Afterwards::RestoreHandlers;
+        ::sigaction(kWatchedSignals[i], restore ? &g_previous[i] : &ignore, nullptr);
+    }
     delete notifier_;
     notifier_ = nullptr;
     closeFds();

@@ -135,6 +135,49 @@ private slots:
         }
     }
 
+    // A 12-hour time keeps its afternoon under every locale, 24-hour ones
+    // included.
+    void twelveHourTextsReadEverywhere()
+    {
+        const auto locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const std::pair<QString, QTime> texts[] = {{"7:00:00 PM", QTime(19, 0, 0)},
+                                                   {"7:00 pm", QTime(19, 0, 0)},
+                                                   {"12:00:00 AM", QTime(0, 0, 0)},
+                                                   {"12:30:00 PM", QTime(12, 30, 0)}};
+        for (const QLocale &locale : locales) {
+            for (const auto &[text, time] : texts)
+                QVERIFY2(parseTime(text, locale) == time, qPrintable(locale.name() + ": " + text));
+        }
+    }
+
+    // Every locale reads the times that a sample of others stored: the ten
+    // below and six more that change with the reader, so that every locale is
+    // also a writer.
+    void storedTimesReadUnderEveryLocale()
+    {
+        const auto locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const QList<QLocale> named = {QLocale("ja_JP"), QLocale("zh_CN"), QLocale("ko_KR"), QLocale("ar_EG"),
+                                      QLocale("fa_IR"), QLocale("hi_IN"), QLocale("th_TH"), QLocale("de_DE"),
+                                      QLocale("en_US"), QLocale::c()};
+        const QTime times[] = {QTime(19, 5, 9), QTime(0, 30, 1)};
+        const qsizetype n = locales.size();
+        for (qsizetype r = 0; r < n; ++r) {
+            QList<QLocale> writers = named;
+            for (qsizetype j = 0; j < 6; ++j)
+                writers << locales[(r * 7 + j * 101) % n];
+            for (const QLocale &writer : writers) {
+                for (const QTime &time : times) {
+                    const QString text = formatStoredTime(time, writer);
+                    QVERIFY2(parseTime(text, locales[r]) == time,
+                             qPrintable(writer.name() + " wrote " + text + ", " + locales[r].name() + " read "
+                                        + parseTime(text, locales[r]).value_or(QTime()).toString()));
+                }
+            }
+        }
+    }
+
     void formatThenParseRoundTrips()
     {
         const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,27 @@ inline QByteArray expectedSavedDefaults()
     return out;
 }
 
+inline QList<QByteArray> defaultLines()
+{
+    QList<QByteArray> lines = expectedDefaultFile().split('\n');
+    lines.removeLast();  // after the last line end
+    for (QByteArray &l : lines)
+        l.chop(1);  // CR
+    return lines;
+}
+
+// The default file with some lines replaced, cut to `count` lines.
+inline QByteArray defaultFileWith(const QMap<int, QByteArray> &replaced, int count = 73)
+{
+    QList<QByteArray> lines = defaultLines();
+    for (auto it = replaced.begin(); it != replaced.end(); ++it)
+        lines[it.key() - 1] = it.value();
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += lines[i] + "\r\n";
+    return out;
+}
+
 // What the default file holds, as a model.
 inline ScheduleModel defaultsModel()
 {
@@ -55,6 +77,15 @@ inline ScheduleModel defaultsModel()
         day.firstAlarmOn = day.secondAlarmOn = d < 5 ? kChecked : kUnchecked;
         day.cdTrack = QStringLiteral("1");
     }
+    return m;
+}
+
+// The defaults with a few values changed, as a user would.
+inline ScheduleModel changedModel()
+{
+    ScheduleModel m = defaultsModel();
+    m.options.alarmVolume = 40;
+    m.week[2].waveFile = QStringLiteral("/home/me/wake up.wav");
     return m;
 }
 

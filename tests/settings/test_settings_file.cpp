@@ -129,35 +129,74 @@ private slots:
                  QStringList{"settings.txt"});
     }
 
+    // A file saved under one locale loads under another, and saving again
+    // under the same locale changes nothing.
     void roundTrip_data()
     {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("en_US") << kUsEnglish;
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
-        QTest::newRow("C") << QLocale::c();
-        QTest::newRow("fi_FI") << QLocale(QLocale::Finnish, QLocale::Finland);
-        QTest::newRow("ko_KR") << QLocale(QLocale::Korean, QLocale::SouthKorea);
-        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
-        QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran);
-        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
-        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China);
+        QTest::addColumn<QLocale>("writer");
+        QTest::addColumn<QLocale>("reader");
+        const QList<QLocale> locales = {QLocale("ja_JP"), QLocale("zh_CN"), QLocale("ko_KR"), QLocale("ar_EG"),
+                                        QLocale("fa_IR"), QLocale("hi_IN"), QLocale("th_TH"), QLocale("de_DE"),
+                                        QLocale("fi_FI"), kUsEnglish,         QLocale::c()};
+        for (const QLocale &writer : locales) {
+            for (const QLocale &reader : locales) {
+                const QString name = writer.name() + QStringLiteral(" to ") + reader.name();
+                QTest::newRow(qPrintable(name)) << writer << reader;
+            }
+        }
     }
     void roundTrip()
     {
-        QFETCH(QLocale, locale);
+        QFETCH(QLocale, writer);
+        QFETCH(QLocale, reader);
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), locale);
         const ScheduleModel saved = unusualModel();
-        QVERIFY(store.SaveSettings(saved));
+        QVERIFY(SettingsStore(dir.path(), writer).SaveSettings(saved));
+        const QByteArray first = readAll(SettingsStore(dir.path(), writer).path());
 
+        const SettingsStore store(dir.path(), reader);
         ScheduleModel loaded;  // a fresh window's values
         store.LoadSettings(loaded);
         QCOMPARE(dump(loaded), dump(saved));
+        if (writer == reader) {
+            QVERIFY(store.SaveSettings(loaded));
+            QCOMPARE(readAll(store.path()), first);
+        }
+    }
 
-        // Saving again changes nothing.
-        const QByteArray first = readAll(store.path());
-        QVERIFY(store.SaveSettings(loaded));
-        QCOMPARE(readAll(store.path()), first);
+    // Once a file has been saved, loading and saving it again changes
+    // nothing: neither the values nor the bytes.
+    void loadThenSaveIsStable_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        const QByteArray full = expectedDefaultFile();
+        QTest::newRow("default file") << full;
+        QTest::newRow("CR CR LF") << QByteArray(full).replace("\r\n", "\r\r\n");
+        QTest::newRow("CR only") << QByteArray(full).replace("\r\n", "\r");
+        QTest::newRow("CR in a text") << defaultFileWith({{9, "a\rb\r"}, {73, "\r\rc"}});
+        QTest::newRow("two byte order marks") << "\xEF\xBB\xBF\xEF\xBB\xBF" + full;
+        QTest::newRow("byte order marks at a text") << defaultFileWith({{9, "\xEF\xBB\xBF\xEF\xBB\xBFx"}});
+        QTest::newRow("byte order mark at a time") << defaultFileWith({{4, "\xEF\xBB\xBF" "8:00:00 AM"}});
+        QTest::newRow("invalid UTF-8 in a text") << defaultFileWith({{9, "a\xFF\xC3"}, {11, "\xED\xA0\x80"}});
+        QTest::newRow("short file") << defaultFileWith({}, 10);
+        QTest::newRow("times of other locales") << defaultFileWith({{4, "19:05:09"}, {6, "19時05分09秒"}, {14, "오후 7:05:09"}});
+    }
+    void loadThenSaveIsStable()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        const SettingsStore store(dir.path(), kUsEnglish);
+        QVERIFY(writeAll(store.path(), contents));
+        ScheduleModel first;
+        store.LoadSettings(first);
+        QVERIFY(store.SaveSettings(first));
+        const QByteArray saved = readAll(store.path());
+
+        ScheduleModel second;
+        store.LoadSettings(second);
+        QCOMPARE(dump(second), dump(first));
+        QVERIFY(store.SaveSettings(second));
+        QCOMPARE(readAll(store.path()), saved);
     }
 
     void everyLocaleReadsBackItsTimes()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How LoadSettings treats each line: unreadable lines clear their field,
-// lines that do not convert or that the field refuses keep it, and no input
-// upsets the reader or the lines around the bad one.
+// How LoadSettings treats each line: lines a short file lacks clear their
+// field, lines that do not convert or that the field refuses keep it, and no
+// input upsets the reader or the lines around the bad one. With nothing to
+// read at all, the model takes the default file's values.
 
 #include "settings/settings_store.h"
 #include "settings_fixtures.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace morrowtone;
 using namespace morrowtone::test;
@@ -35,27 +37,6 @@ ScheduleModel before()
         m.week[d].runFilePath = QStringLiteral("old path");
     }
     return m;
-}
-
-QList<QByteArray> defaultLines()
-{
-    QList<QByteArray> lines = expectedDefaultFile().split('\n');
-    lines.removeLast();  // after the last line end
-    for (QByteArray &l : lines)
-        l.chop(1);  // CR
-    return lines;
-}
-
-// The default file with some lines replaced, cut to `count` lines.
-QByteArray defaultFileWith(const QMap<int, QByteArray> &replaced, int count = 73)
-{
-    QList<QByteArray> lines = defaultLines();
-    for (auto it = replaced.begin(); it != replaced.end(); ++it)
-        lines[it.key() - 1] = it.value();
-    QByteArray out;
-    for (int i = 0; i < count; ++i)
-        out += lines[i] + "\r\n";
-    return out;
 }
 
 // Defaults for lines up to `readable`, cleared values after, then overrides.
@@ -119,6 +100,9 @@ private slots:
         row("LF only", QByteArray(full).replace("\r\n", "\n"), expected(73, none));
         row("mixed line ends", QByteArray(full).replace("0\r\n", "0\n"), expected(73, none));
         row("byte order mark", "\xEF\xBB\xBF" + full, expected(73, none));
+        // Only the file's first mark is special; a second one is part of line 1.
+        row("two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + full, expected(73, {{1, kept1}}));
+        row("CR CR LF", QByteArray(full).replace("\r\n", "\r\r\n"), expected(73, none));
 
         // Check states: 16-bit numbers, 0..2, bare or in the saved form.
         row("check 2", defaultFileWith({{1, "2"}}), expected(73, {{1, "2"}}));
@@ -161,6 +145,10 @@ private slots:
         row("path with commas and quotes", defaultFileWith({{9, "  \"a, b\", 'c' "}}),
             expected(73, {{9, "  \"a, b\", 'c' "}}));
         row("path not ASCII", defaultFileWith({{9, "/home/zoë/☀.wav"}}), expected(73, {{9, "/home/zoë/☀.wav"}}));
+        // A CR inside a text reads as the blank that saving it writes.
+        row("path with a CR", defaultFileWith({{9, "a\rb\r\rc"}}), expected(73, {{9, "a b  c"}}));
+        row("path after a byte order mark", defaultFileWith({{9, "\xEF\xBB\xBF/x.wav"}}),
+            expected(73, {{9, QStringLiteral("\uFEFF/x.wav")}}));
         row("empty track", defaultFileWith({{11, ""}}), expected(73, {{11, ""}}));
         row("track with blanks", defaultFileWith({{11, " 3 "}}), expected(73, {{11, " 3 "}}));
     }
@@ -172,24 +160,37 @@ private slots:
         QCOMPARE(loadFile(&contents, locale), values);
     }
 
-    void missingFileClearsEverything()
+    // Nothing that can be read: the window starts from the defaults, never
+    // from zeros. A fifo or a device must not block or flood the reader.
+    void nothingToReadGivesDefaults_data()
     {
-        QCOMPARE(loadFile(nullptr, kUsEnglish), expected(0, {}));
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("character device") << "character device";
+        QTest::newRow("a file whose reading fails") << "unreadable";
     }
-
-    void fileOfAnotherKindClearsEverything()
+    void nothingToReadGivesDefaults()
     {
-        // A fifo must not block the reader; a folder cannot be read.
+        QFETCH(QString, kind);
         QTemporaryDir dir;
         const SettingsStore store(dir.path(), kUsEnglish);
-        for (const bool fifo : {true, false}) {
-            QVERIFY(fifo ? ::mkfifo(QFile::encodeName(store.path()).constData(), 0600) == 0
-                         : QDir(dir.path()).mkdir("settings.txt"));
-            ScheduleModel m = before();
-            store.LoadSettings(m);
-            QCOMPARE(dump(m), expected(0, {}));
-            QVERIFY(QDir(dir.path()).rmdir("settings.txt") || QFile::remove(store.path()));
-        }
+        const QByteArray path = QFile::encodeName(store.path());
+        if (kind == "dangling link")
+            QVERIFY(QFile::link(dir.filePath("gone/settings.txt"), store.path()));
+        else if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("settings.txt"));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (kind == "character device" && ::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
+            QSKIP("this system does not let the test make a device node");  // a copy of /dev/zero
+        else if (kind == "unreadable")  // an ordinary file whose first read fails (EIO)
+            QVERIFY(QFile::link("/proc/self/mem", store.path()));
+        ScheduleModel m = before();
+        store.LoadSettings(m);
+        QCOMPARE(dump(m), expected(73, {}));
     }
 
     void malformed_data()

@@ -4,6 +4,7 @@
 #include <pulse/context.h>
 #include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
+#include <pulse/rtclock.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
@@ -18,6 +19,12 @@ namespace morrowtone {
 namespace {
 constexpr pa_usec_t kRetryDelayUsec = 1000 * 1000;
 }
+
+struct PulseConnection::TimedTask {
+    PulseConnection *connection;
+    pa_time_event *event = nullptr;
+    std::function<void()> task;
+};
 
 PulseConnection::PulseConnection(const QString &server)
     : server_(server.toUtf8())
@@ -52,6 +59,9 @@ PulseConnection::~PulseConnection()
     if (retry_)
         api_->time_free(retry_);
     retry_ = nullptr;
+    for (const auto &timed : timedTasks_)
+        api_->time_free(timed->event);
+    timedTasks_.clear();
     api_->io_free(wake_);
     wake_ = nullptr;
     pa_threaded_mainloop_unlock(mainloop_);
@@ -104,6 +114,39 @@ void PulseConnection::onWake(pa_mainloop_api *, pa_io_event *, int fd, pa_io_eve
         task();
 }
 
+void PulseConnection::postAfter(std::chrono::milliseconds delay, std::function<void()> task)
+{
+    const std::uint64_t due = pa_rtclock_now() + std::uint64_t(std::max<std::int64_t>(0, delay.count())) * 1000;
+    post([this, due, task = std::move(task)]() mutable { startTimedTask(due, std::move(task)); });
+}
+
+void PulseConnection::startTimedTask(std::uint64_t dueUsec, std::function<void()> task)
+{
+    // The main loop takes wall-clock times (and keeps to the interval even
+    // if the clock is set meanwhile).
+    const pa_usec_t now = pa_rtclock_now();
+    timeval when{};
+    pa_timeval_add(pa_gettimeofday(&when), dueUsec > now ? dueUsec - now : 0);
+    auto timed = std::make_unique<TimedTask>(TimedTask{this, nullptr, std::move(task)});
+    timed->event = api_->time_new(api_, &when, &PulseConnection::onTimedTask, timed.get());
+    if (timed->event)
+        timedTasks_.push_back(std::move(timed));
+}
+
+void PulseConnection::onTimedTask(pa_mainloop_api *api, pa_time_event *event, const struct timeval *, void *self)
+{
+    auto *timed = static_cast<TimedTask *>(self);
+    PulseConnection *connection = timed->connection;
+    api->time_free(event);
+    auto &tasks = connection->timedTasks_;
+    const auto at = std::find_if(tasks.begin(), tasks.end(), [&](const auto &t) { return t.get() == timed; });
+    if (at == tasks.end())
+        return;
+    const std::function<void()> task = std::move((*at)->task);
+    tasks.erase(at);
+    task();
+}
+
 pa_context *PulseConnection::context() const
 {
     return ready_.load() ? context_ : nullptr;
@@ -146,6 +189,18 @@ void PulseConnection::ensureConnected()
         contextStateChanged();
 }
 
+// A call may unregister clients, so the loop runs over a copy and skips
+// those no longer registered.
+template <class Call>
+void PulseConnection::forEachClient(Call call)
+{
+    const auto clients = clients_;
+    for (PulseClient *client : clients) {
+        if (std::find(clients_.begin(), clients_.end(), client) != clients_.end())
+            call(client);
+    }
+}
+
 void PulseConnection::onContextState(pa_context *, void *self)
 {
     static_cast<PulseConnection *>(self)->contextStateChanged();
@@ -164,11 +219,7 @@ void PulseConnection::contextStateChanged()
             ++attemptsEnded_;
         }
         waitCondition_.notify_all();
-        const auto clients = clients_;
-        for (PulseClient *client : clients) {
-            if (std::find(clients_.begin(), clients_.end(), client) != clients_.end())
-                client->onReady();
-        }
+        forEachClient([](PulseClient *client) { client->onReady(); });
         break;
     }
     case PA_CONTEXT_FAILED:
@@ -179,13 +230,8 @@ void PulseConnection::contextStateChanged()
             ++attemptsEnded_;
         }
         waitCondition_.notify_all();
-        if (wasReady) {
-            const auto clients = clients_;
-            for (PulseClient *client : clients) {
-                if (std::find(clients_.begin(), clients_.end(), client) != clients_.end())
-                    client->onLost();
-            }
-        }
+        if (wasReady)
+            forEachClient([](PulseClient *client) { client->onLost(); });
         retryLater();
         break;
     }
@@ -218,13 +264,10 @@ void PulseConnection::onRetry(pa_mainloop_api *api, pa_time_event *event, const 
         return;
     if (connection->ready_) {
         // Connected, but a client's own attempt failed: let it try again.
-        const auto clients = connection->clients_;
-        for (PulseClient *client : clients) {
-            if (std::find(connection->clients_.begin(), connection->clients_.end(), client)
-                    != connection->clients_.end()
-                && client->wantsConnection())
+        connection->forEachClient([](PulseClient *client) {
+            if (client->wantsConnection())
                 client->onReady();
-        }
+        });
         return;
     }
     connection->ensureConnected();

@@ -20,6 +20,8 @@
 // client hears onLost(), and the next ensureConnected() starts a new context;
 // while a client still wantsConnection(), the connection also retries on its
 // own once a second. With no server at all every attempt fails quietly.
+// Nothing runs on the sound thread while no client wants anything: no timer
+// is armed and no stream is kept open.
 //
 // The one exception is waitUntilConnected(), a bounded wait meant for
 // start-up only.
@@ -31,7 +33,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -40,17 +44,38 @@ struct pa_threaded_mainloop;
 
 namespace morrowtone {
 
-// Someone on the sound thread that uses the context. All three calls come on
-// the sound thread.
+class PulseConnection;
+
+// The sound-thread side of something that uses the context (a playback
+// stream, the mixer). It is owned through a PulseClientHandle, which
+// registers it with the connection and closes it when the owner goes. All
+// calls come on the sound thread (onClosed() under its lock).
 class PulseClient {
 public:
+    explicit PulseClient(PulseConnection &connection) : connection_(connection) {}
     virtual ~PulseClient() = default;
+    PulseClient(const PulseClient &) = delete;
+    PulseClient &operator=(const PulseClient &) = delete;
+
     // The context is ready: do the work that waited for it.
     virtual void onReady() = 0;
     // The context failed; its streams and operations are gone.
     virtual void onLost() = 0;
     // Whether work is waiting for a connection (drives the retries).
     virtual bool wantsConnection() const = 0;
+    // The owner is gone: let go of everything held on the server. Called
+    // once, after the client was unregistered; nothing calls it afterwards.
+    virtual void onClosed() {}
+
+    PulseConnection &connection() const { return connection_; }
+    // Whether the owner is gone (a task queued before that finds it so).
+    bool isClosed() const { return closed_; }
+
+private:
+    template <class Client>
+    friend class PulseClientHandle;
+    PulseConnection &connection_;
+    bool closed_ = false;
 };
 
 class PulseConnection {
@@ -65,6 +90,11 @@ public:
     // Any thread (the sound thread included): runs the task on the sound
     // thread, in posting order.
     void post(std::function<void()> task);
+
+    // Any thread: runs the task on the sound thread once `delay` has passed
+    // (counted from this call). Meant for rare one-off deadlines: each one
+    // is its own timer.
+    void postAfter(std::chrono::milliseconds delay, std::function<void()> task);
 
     // Any thread: whether the context is ready right now.
     bool isReady() const { return ready_.load(); }
@@ -81,6 +111,7 @@ public:
     void ensureConnected();
     // Asks for another attempt in a second (when a client still wants one).
     void retryLater();
+    // Registration, done by PulseClientHandle only.
     void addClient(PulseClient *client);
     void removeClient(PulseClient *client);
 
@@ -93,9 +124,16 @@ private:
     static void onContextState(pa_context *context, void *self);
     static void onWake(pa_mainloop_api *api, pa_io_event *event, int fd, pa_io_event_flags_t flags, void *self);
     static void onRetry(pa_mainloop_api *api, pa_time_event *event, const struct timeval *tv, void *self);
+    struct TimedTask;
+    static void onTimedTask(pa_mainloop_api *api, pa_time_event *event, const struct timeval *tv, void *self);
+    void startTimedTask(std::uint64_t dueUsec, std::function<void()> task);
     void dropContext();
     void contextStateChanged();
     bool anyClientWantsConnection() const;
+    // Calls `call` on each registered client, in order; a client that an
+    // earlier call unregistered is skipped.
+    template <class Call>
+    void forEachClient(Call call);
 
     QByteArray server_;
     pa_threaded_mainloop *mainloop_ = nullptr;
@@ -107,12 +145,61 @@ private:
     std::mutex taskMutex_;
     std::vector<std::function<void()>> tasks_;
     std::vector<PulseClient *> clients_;
+    std::vector<std::unique_ptr<TimedTask>> timedTasks_;
     std::atomic<bool> ready_{false};
 
     // For waitUntilConnected().
     std::mutex waitMutex_;
     std::condition_variable waitCondition_;
     unsigned attemptsEnded_ = 0;
+};
+
+// Owns a client: makes it, registers it with the connection (from the sound
+// thread), and on destruction closes it under the sound thread's lock:
+// marks it closed, unregisters it and lets it go of what it holds on the
+// server (onClosed()). Tasks queued for it from here (post()) skip it once
+// it is closed; the client itself lives on until the last of them is gone.
+template <class Client>
+class PulseClientHandle {
+public:
+    explicit PulseClientHandle(PulseConnection &connection)
+        : client_(std::make_shared<Client>(connection))
+    {
+        connection.post([client = client_] {
+            if (!client->closed_)
+                client->connection().addClient(client.get());
+        });
+    }
+    ~PulseClientHandle()
+    {
+        PulseConnection &connection = client_->connection();
+        connection.lock();
+        client_->closed_ = true;
+        connection.removeClient(client_.get());
+        client_->onClosed();
+        connection.unlock();
+    }
+    PulseClientHandle(const PulseClientHandle &) = delete;
+    PulseClientHandle &operator=(const PulseClientHandle &) = delete;
+
+    // Any thread: runs work(client) on the sound thread, unless the client
+    // has been closed by then. `work` must be copyable.
+    template <class Work>
+    void post(Work work) const
+    {
+        client_->connection().post([client = client_, work = std::move(work)]() mutable {
+            if (!client->closed_)
+                work(*client);
+        });
+    }
+
+    // For the few members a client shares with the owner's thread under
+    // locks of their own.
+    Client &client() const { return *client_; }
+    PulseConnection &connection() const { return client_->connection(); }
+
+private:
+    std::shared_ptr<Client> client_;
 };
 
 } // namespace morrowtone

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulse_mixer.h"
 
-#include "pulse_connection.h"
-
 #include <pulse/context.h>
 #include <pulse/introspect.h>
+#include <pulse/subscribe.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -14,7 +13,16 @@ namespace morrowtone {
 
 namespace {
 constexpr const char *kDefaultSink = "@DEFAULT_SINK@";
+
+void dropOperation(pa_operation *&op)
+{
+    if (op) {
+        pa_operation_cancel(op);
+        pa_operation_unref(op);
+    }
+    op = nullptr;
 }
+} // namespace
 
 pa_volume_t PulseMixer::toPulseVolume(std::uint32_t value)
 {
@@ -25,14 +33,23 @@ pa_volume_t PulseMixer::toPulseVolume(std::uint32_t value)
 // Sound-thread side of the mixer: the value waiting to be sent and the one
 // request on its way.
 struct PulseMixer::State final : PulseClient {
-    explicit State(PulseConnection &c) : connection(c) {}
+    using PulseClient::PulseClient;
 
-    PulseConnection &connection;
-    bool closed = false;
     std::optional<std::uint32_t> pending;
     std::optional<std::uint32_t> sending;
     pa_operation *operation = nullptr;
-    bool volumeRequested = false; // the sink is known and the volume asked for
+    // The default sink as last asked for; forgotten whenever the server
+    // says its defaults changed.
+    struct Sink {
+        std::uint32_t index;
+        std::uint8_t channels;
+    };
+    std::optional<Sink> sink;
+    // The context whose server events this mixer hears.
+    pa_context *following = nullptr;
+    // The value on its way was refused once already (and sent again to the
+    // default sink asked for anew).
+    bool refusedOnce = false;
 
     // FindVolumeControl()'s answer, read by the caller's thread.
     std::mutex findMutex;
@@ -46,37 +63,74 @@ struct PulseMixer::State final : PulseClient {
     void onLost() override
     {
         // The request on its way is lost with the context: send it again,
-        // unless a newer value is already waiting.
+        // unless a newer value is already waiting. The next server may have
+        // another default sink.
         dropOperation(operation);
         dropOperation(findOperation);
         if (sending && !pending)
             pending = sending;
         sending.reset();
+        sink.reset();
+        following = nullptr;
     }
-    bool wantsConnection() const override { return !closed && pending.has_value(); }
-
-    static void dropOperation(pa_operation *&op)
+    bool wantsConnection() const override { return pending.has_value(); }
+    void onClosed() override
     {
-        if (op) {
-            pa_operation_cancel(op);
+        dropOperation(operation);
+        dropOperation(findOperation);
+        if (following && following == connection().context())
+            pa_context_set_subscribe_callback(following, nullptr, nullptr);
+        following = nullptr;
+    }
+
+    // Hears the server's own events (a new default sink is one; they are
+    // rare, and nothing is sent for volume changes), so that the default
+    // sink is asked for again after the default output changed.
+    void follow(pa_context *context)
+    {
+        if (following == context)
+            return;
+        following = context;
+        pa_context_set_subscribe_callback(context, &State::onServerEvent, this);
+        if (pa_operation *op = pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr))
             pa_operation_unref(op);
-        }
-        op = nullptr;
+    }
+
+    static void onServerEvent(pa_context *, pa_subscription_event_type_t type, std::uint32_t, void *self)
+    {
+        if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER)
+            static_cast<State *>(self)->sink.reset();
     }
 
     void pump()
     {
-        if (closed || sending || !pending)
+        if (sending || !pending)
             return;
-        pa_context *context = connection.context();
-        if (!context) {
-            connection.ensureConnected();
+        if (!connection().context()) {
+            connection().ensureConnected();
             return;
         }
         sending = pending;
         pending.reset();
-        volumeRequested = false;
-        operation = pa_context_get_sink_info_by_name(context, kDefaultSink, &State::onSinkInfo, this);
+        refusedOnce = false;
+        send();
+    }
+
+    // Sends `sending` to the default sink, first asking which it is when
+    // that is not known.
+    void send()
+    {
+        pa_context *context = connection().context();
+        if (!context)
+            return sent();
+        follow(context);
+        if (!sink) {
+            operation = pa_context_get_sink_info_by_name(context, kDefaultSink, &State::onSinkInfo, this);
+        } else {
+            pa_cvolume volume;
+            pa_cvolume_set(&volume, sink->channels, toPulseVolume(*sending));
+            operation = pa_context_set_sink_volume_by_index(context, sink->index, &volume, &State::onSet, this);
+        }
         if (!operation)
             sent();
     }
@@ -91,35 +145,49 @@ struct PulseMixer::State final : PulseClient {
         pump();
     }
 
-    static void onSinkInfo(pa_context *context, const pa_sink_info *info, int eol, void *self)
+    static void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *self)
     {
         auto *state = static_cast<State *>(self);
-        if (!info) {
-            // End of the list: without a sink (or on error) this value is
-            // lost, as a failed write is.
-            if (eol != 0 && state->sending && !state->volumeRequested)
-                state->sent();
+        if (info) {
+            state->sink = Sink{info->index, info->volume.channels};
             return;
         }
-        pa_cvolume volume;
-        pa_cvolume_set(&volume, info->volume.channels, toPulseVolume(*state->sending));
-        pa_operation *set = pa_context_set_sink_volume_by_index(context, info->index, &volume, &State::onSet, state);
+        if (eol == 0)
+            return;
+        // End of the list. Without a sink (or on error) this value is lost,
+        // as a failed write is.
         pa_operation_unref(state->operation);
-        state->operation = set;
-        state->volumeRequested = true;
-        if (!set)
+        state->operation = nullptr;
+        if (state->sink)
+            state->send();
+        else
             state->sent();
     }
 
-    static void onSet(pa_context *, int, void *self) { static_cast<State *>(self)->sent(); }
+    static void onSet(pa_context *, int success, void *self)
+    {
+        auto *state = static_cast<State *>(self);
+        if (!success && !state->refusedOnce) {
+            // Most likely the sink went away: ask for the default sink and
+            // send the value again, once.
+            state->refusedOnce = true;
+            state->sink.reset();
+            pa_operation_unref(state->operation);
+            state->operation = nullptr;
+            state->send();
+            return;
+        }
+        state->sent();
+    }
 
     void find()
     {
-        pa_context *context = connection.context();
-        if (closed || !context || findOperation) {
+        pa_context *context = connection().context();
+        if (!context || findOperation) {
             answerFind(false);
             return;
         }
+        follow(context);
         findAnswered = false;
         findOperation = pa_context_get_sink_info_by_name(context, kDefaultSink, &State::onFindInfo, this);
         if (!findOperation)
@@ -131,6 +199,7 @@ struct PulseMixer::State final : PulseClient {
         auto *state = static_cast<State *>(self);
         if (info && !state->findAnswered) {
             state->findAnswered = true;
+            state->sink = Sink{info->index, info->volume.channels};
             state->answerFind(true);
         }
         if (!info && eol != 0) {
@@ -154,53 +223,41 @@ struct PulseMixer::State final : PulseClient {
 };
 
 PulseMixer::PulseMixer(PulseConnection &connection)
-    : state_(std::make_shared<State>(connection))
+    : state_(connection)
 {
-    connection.post([state = state_] {
-        if (!state->closed)
-            state->connection.addClient(state.get());
-    });
 }
 
-PulseMixer::~PulseMixer()
-{
-    PulseConnection &connection = state_->connection;
-    connection.lock();
-    state_->closed = true;
-    connection.removeClient(state_.get());
-    State::dropOperation(state_->operation);
-    State::dropOperation(state_->findOperation);
-    connection.unlock();
-}
+PulseMixer::~PulseMixer() = default;
 
 bool PulseMixer::open()
 {
-    return state_->connection.waitUntilConnected(kOpenTimeout);
+    return state_.connection().waitUntilConnected(kOpenTimeout);
 }
 
 bool PulseMixer::FindVolumeControl()
 {
-    if (!state_->connection.isReady())
+    if (!state_.connection().isReady())
         return false;
+    State &state = state_.client();
     unsigned before = 0;
     {
-        std::lock_guard guard(state_->findMutex);
-        before = state_->findsAnswered;
+        std::lock_guard guard(state.findMutex);
+        before = state.findsAnswered;
     }
-    state_->connection.post([state = state_] { state->find(); });
-    std::unique_lock guard(state_->findMutex);
-    if (!state_->findDone.wait_for(guard, kFindTimeout, [&] { return state_->findsAnswered != before; }))
+    state_.post([](State &s) { s.find(); });
+    std::unique_lock guard(state.findMutex);
+    if (!state.findDone.wait_for(guard, kFindTimeout, [&] { return state.findsAnswered != before; }))
         return false;
-    return state_->sinkFound;
+    return state.sinkFound;
 }
 
 bool PulseMixer::SetVolumeValue(std::uint32_t value)
 {
-    state_->connection.post([state = state_, value] {
-        state->pending = value;
-        state->pump();
+    state_.post([value](State &state) {
+        state.pending = value;
+        state.pump();
     });
-    return state_->connection.isReady();
+    return state_.connection().isReady();
 }
 
 } // namespace morrowtone

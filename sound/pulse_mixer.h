@@ -5,12 +5,11 @@
 
 #include <pulse/volume.h>
 
+#include "pulse_connection.h"
+
 #include <chrono>
-#include <memory>
 
 namespace morrowtone {
-
-class PulseConnection;
 
 // The master volume on the sound server: the volume of the default sink.
 //
@@ -22,8 +21,12 @@ class PulseConnection;
 // SetVolumeValue() never waits. Values go out one request at a time; values
 // that arrive while one is on its way are grouped, so that only the newest
 // is sent next, and the last value always arrives (after a reconnection if
-// the server went away meanwhile). "The default sink" is resolved by the
-// server for every request, so a change of output device is followed.
+// the server went away meanwhile). Each value is one request to the default
+// sink, which the mixer asks the server for once and again whenever the
+// server announces a change of its defaults (or a request fails, as it does
+// for a sink that went away): so a change of output device is followed
+// from the next value on, and the volume always has the channel count of
+// the sink it is sent to.
 class PulseMixer final : public Mixer {
 public:
     static constexpr std::chrono::milliseconds kOpenTimeout{1500};
@@ -46,7 +49,7 @@ public:
 
 private:
     struct State;
-    std::shared_ptr<State> state_;
+    PulseClientHandle<State> state_;
 };
 
 } // namespace morrowtone

@@ -22,16 +22,15 @@ constexpr qint64 kChunkFrames = 4096;
 } // namespace
 
 // Lives on the sound thread: every member is used there only (or under the
-// mainloop lock in the destructor).
+// mainloop lock when it is closed).
 struct PulsePlayback::State final : PulseClient {
-    explicit State(PulseConnection &c) : connection(c) {}
+    using PulseClient::PulseClient;
 
-    PulseConnection &connection;
     std::shared_ptr<PcmSource> source;
+    bool waitForServer = true; // keep the source while there is no server
     pa_stream *stream = nullptr;
     int channels = 0;
     bool draining = false;
-    bool closed = false;
     std::vector<qint16> buffer;
 
     void onReady() override
@@ -39,19 +38,34 @@ struct PulsePlayback::State final : PulseClient {
         if (source && !stream)
             createStream();
     }
-    void onLost() override { dropStream(); }
-    bool wantsConnection() const override { return !closed && source && !stream; }
+    void onLost() override { streamLost(); }
+    bool wantsConnection() const override { return source && !stream && waitForServer; }
+    void onClosed() override { halt(); }
 
-    void start(std::shared_ptr<PcmSource> next)
+    void start(std::shared_ptr<PcmSource> next, bool wait)
     {
         dropStream();
         source = std::move(next);
-        if (!source || closed)
+        waitForServer = wait;
+        if (!source)
             return;
-        if (connection.context())
+        if (connection().context())
             createStream();
+        else if (waitForServer)
+            connection().ensureConnected();
         else
-            connection.ensureConnected();
+            source.reset();
+    }
+
+    // The stream could not be made or went away: a source that waits for
+    // the server resumes on a new stream when possible.
+    void streamLost()
+    {
+        dropStream();
+        if (waitForServer)
+            connection().retryLater();
+        else
+            source.reset();
     }
 
     void halt()
@@ -62,7 +76,7 @@ struct PulsePlayback::State final : PulseClient {
 
     void createStream()
     {
-        pa_context *context = connection.context();
+        pa_context *context = connection().context();
         if (!context || !source)
             return;
         const PcmFormat format = source->format();
@@ -81,7 +95,7 @@ struct PulsePlayback::State final : PulseClient {
         stream = pa_stream_new_with_proplist(context, "Alarm sound", &spec, &map, props);
         pa_proplist_free(props);
         if (!stream) {
-            connection.retryLater();
+            streamLost();
             return;
         }
         channels = spec.channels;
@@ -94,10 +108,8 @@ struct PulsePlayback::State final : PulseClient {
         attr.prebuf = static_cast<uint32_t>(-1);
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-            dropStream();
-            connection.retryLater();
-        }
+        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+            streamLost();
     }
 
     void dropStream()
@@ -185,49 +197,38 @@ struct PulsePlayback::State final : PulseClient {
         if (s != state->stream)
             return;
         const pa_stream_state_t st = pa_stream_get_state(s);
-        if (st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED) {
-            // Keep the source: it resumes on a new stream when possible.
-            state->dropStream();
-            state->connection.retryLater();
-        }
+        if (st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED)
+            state->streamLost();
     }
 };
 
 PulsePlayback::PulsePlayback(PulseConnection &connection)
-    : state_(std::make_shared<State>(connection))
+    : state_(connection)
 {
-    connection.post([state = state_] {
-        if (!state->closed)
-            state->connection.addClient(state.get());
-    });
 }
 
-PulsePlayback::~PulsePlayback()
-{
-    PulseConnection &connection = state_->connection;
-    connection.lock();
-    state_->closed = true;
-    state_->connection.removeClient(state_.get());
-    state_->halt();
-    connection.unlock();
-}
+PulsePlayback::~PulsePlayback() = default;
 
 void PulsePlayback::play(std::unique_ptr<PcmSource> source)
 {
+    start(std::move(source), true);
+}
+
+void PulsePlayback::playIfConnected(std::unique_ptr<PcmSource> source)
+{
+    start(std::move(source), false);
+}
+
+void PulsePlayback::start(std::unique_ptr<PcmSource> source, bool waitForServer)
+{
     // Shared only because a queued task must be copyable.
     std::shared_ptr<PcmSource> shared(std::move(source));
-    state_->connection.post([state = state_, shared]() mutable {
-        if (!state->closed)
-            state->start(std::move(shared));
-    });
+    state_.post([shared, waitForServer](State &state) mutable { state.start(std::move(shared), waitForServer); });
 }
 
 void PulsePlayback::stop()
 {
-    state_->connection.post([state = state_] {
-        if (!state->closed)
-            state->halt();
-    });
+    state_.post([](State &state) { state.halt(); });
 }
 
 } // namespace morrowtone

@@ -6,61 +6,50 @@
 
 namespace morrowtone {
 
+namespace {
+VolumeFade::Time toTime(double ms)
+{
+    return VolumeFade::Time(std::llround((ms > 0 ? ms : VolumeFader::kStepIntervalMs) * 1e6));
+}
+} // namespace
+
 VolumeFader::VolumeFader(Mixer &mixer, const ScheduleModel &model, QObject *parent, double stepIntervalMs)
-    : QObject(parent), model_(model), stepIntervalMs_(stepIntervalMs > 0 ? stepIntervalMs : kStepIntervalMs),
-      fade_(mixer)
+    : QObject(parent), model_(model), fade_(mixer, toTime(stepIntervalMs))
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &VolumeFader::onStep);
-}
-
-bool VolumeFader::climbing() const
-{
-    return fade_.climbing(model_.options.alarmVolume, model_.fadeAvailable);
+    connect(&timer_, &QTimer::timeout, this, &VolumeFader::onTimer);
+    clock_.start();
 }
 
 void VolumeFader::startFade()
 {
-    started_ = true;
-    fade_.start();
-    startTicking();
+    fade_.start(now(), model_.options.alarmVolume, model_.fadeAvailable);
+    arm();
 }
 
 void VolumeFader::alarmVolumeChanged()
 {
-    if (started_ && !timer_.isActive() && climbing())
-        startTicking();
+    fade_.alarmVolumeChanged(now(), model_.options.alarmVolume, model_.fadeAvailable);
+    arm();
 }
 
-void VolumeFader::startTicking()
+void VolumeFader::onTimer()
 {
-    timer_.stop();
-    grid_.start();
-    stepsScheduled_ = 0;
-    if (climbing())
-        scheduleNextStep();
+    fade_.update(now(), model_.options.alarmVolume, model_.fadeAvailable);
+    arm();
 }
 
-void VolumeFader::scheduleNextStep()
+// Sleeps until the next write is due, or stops when none is.
+void VolumeFader::arm()
 {
-    ++stepsScheduled_;
-    const double dueMs = static_cast<double>(stepsScheduled_) * stepIntervalMs_;
-    const double nowMs = static_cast<double>(grid_.nsecsElapsed()) / 1e6;
-    if (dueMs < nowMs) {
-        // Deliveries fell behind: skip the missed grid points rather than
-        // bursting through them, as a coalescing window timer would.
-        stepsScheduled_ = static_cast<qint64>(std::floor(nowMs / stepIntervalMs_)) + 1;
+    const auto due = fade_.due();
+    if (!due) {
+        timer_.stop();
+        return;
     }
-    const double next = static_cast<double>(stepsScheduled_) * stepIntervalMs_;
-    timer_.start(std::max(0, static_cast<int>(std::ceil(next - nowMs))));
-}
-
-void VolumeFader::onStep()
-{
-    fade_.step(model_.options.alarmVolume, model_.fadeAvailable);
-    if (climbing())
-        scheduleNextStep();
+    const double waitMs = double((*due - now()).count()) / 1e6;
+    timer_.start(std::max(0, int(std::ceil(waitMs))));
 }
 
 } // namespace morrowtone

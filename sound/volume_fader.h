@@ -10,15 +10,16 @@
 
 namespace morrowtone {
 
-// Timer2: drives the fade steps at a steady 64 a second (one every
-// 15.625 ms, on a fixed grid so late deliveries do not add up), and stops
-// once the target is reached. A raised alarm volume starts it again.
+// Timer2: runs the fade (VolumeFade) on a steady clock, waking only when a
+// write is due (about 11 times a second while the volume climbs), and not at
+// all once the target is reached. A raised alarm volume starts it again.
 class VolumeFader : public QObject {
     Q_OBJECT
 public:
     static constexpr double kStepIntervalMs = 15.625;
 
-    // stepIntervalMs: the pacing; only tests pass anything but the default.
+    // stepIntervalMs: the ramp's step; only tests pass anything but the
+    // default.
     VolumeFader(Mixer &mixer, const ScheduleModel &model, QObject *parent = nullptr,
                 double stepIntervalMs = kStepIntervalMs);
 
@@ -32,18 +33,14 @@ public:
     std::int32_t fadeLevel() const { return fade_.fadeLevel(); }
 
 private:
-    void startTicking();
-    void scheduleNextStep();
-    void onStep();
-    bool climbing() const;
+    VolumeFade::Time now() const { return VolumeFade::Time(clock_.nsecsElapsed()); }
+    void onTimer();
+    void arm();
 
     const ScheduleModel &model_;
-    const double stepIntervalMs_;
     VolumeFade fade_;
     QTimer timer_;
-    QElapsedTimer grid_;
-    qint64 stepsScheduled_ = 0;
-    bool started_ = false;
+    QElapsedTimer clock_;
 };
 
 } // namespace morrowtone

@@ -8,14 +8,93 @@
 #include <cmath>
 #include <sndfile.h>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace morrowtone {
+
+namespace {
+
+// Opens a regular file for reading, or returns -1. The type is checked on
+// the open descriptor, and the open itself cannot block on a FIFO or a
+// device (O_NONBLOCK), which is cleared again for the reads.
+int openRegularFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int descriptor(void *file)
+{
+    return static_cast<WaveFileSource::Descriptor *>(file)->fd;
+}
+
+// libsndfile reads through these, so the descriptor stays ours: its own
+// sf_open_fd() closes the descriptor when it fails, whatever it was asked.
+sf_count_t fileLength(void *file)
+{
+    struct stat st {};
+    return ::fstat(descriptor(file), &st) == 0 ? st.st_size : -1;
+}
+
+sf_count_t seekFile(sf_count_t offset, int whence, void *file)
+{
+    return ::lseek(descriptor(file), offset, whence);
+}
+
+sf_count_t readFile(void *out, sf_count_t count, void *file)
+{
+    sf_count_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(descriptor(file), static_cast<char *>(out) + done, static_cast<size_t>(count - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+sf_count_t writeNothing(const void *, sf_count_t, void *)
+{
+    return 0;
+}
+
+sf_count_t tellFile(void *file)
+{
+    return ::lseek(descriptor(file), 0, SEEK_CUR);
+}
+
+} // namespace
+
+WaveFileSource::Descriptor::~Descriptor()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
 
 std::unique_ptr<WaveFileSource> WaveFileSource::open(const QString &path, bool loop)
 {
     if (path.isEmpty())
         return nullptr;
+    auto fd = std::make_unique<Descriptor>(openRegularFile(path));
+    if (fd->fd < 0)
+        return nullptr;
+    SF_VIRTUAL_IO io{&fileLength, &seekFile, &readFile, &writeNothing, &tellFile};
     SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE *file = sf_open_virtual(&io, SFM_READ, &info, fd.get());
     if (!file)
         return nullptr;
     pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
@@ -28,11 +107,12 @@ std::unique_ptr<WaveFileSource> WaveFileSource::open(const QString &path, bool l
     const int encoding = info.format & SF_FORMAT_SUBMASK;
     const bool floatData = encoding == SF_FORMAT_FLOAT || encoding == SF_FORMAT_DOUBLE;
     return std::unique_ptr<WaveFileSource>(
-        new WaveFileSource(file, PcmFormat{info.samplerate, info.channels}, loop, floatData));
+        new WaveFileSource(std::move(fd), file, PcmFormat{info.samplerate, info.channels}, loop, floatData));
 }
 
-WaveFileSource::WaveFileSource(SNDFILE *file, PcmFormat format, bool loop, bool floatData)
-    : file_(file), format_(format), loop_(loop), floatData_(floatData)
+WaveFileSource::WaveFileSource(std::unique_ptr<Descriptor> fd, SNDFILE *file, PcmFormat format, bool loop,
+                               bool floatData)
+    : fd_(std::move(fd)), file_(file), format_(format), loop_(loop), floatData_(floatData)
 {
 }
 

@@ -20,9 +20,11 @@ namespace morrowtone {
 // when the end is reached, in the same read(), so the loop has no gap.
 class WaveFileSource final : public PcmSource {
 public:
-    // Opens the file at exactly this path. nullptr when it cannot be read as
-    // sound, holds no frames, or has a format no sound server takes. May be
-    // slow (a network path): call it off the window's thread.
+    // Opens the file at exactly this path. nullptr when it is no regular
+    // file (a FIFO or a device is never opened in a way that could block),
+    // cannot be read as sound, holds no frames, or has a format no sound
+    // server takes. May still be slow (a network path), and so may read():
+    // call both off the window's and the sound thread.
     static std::unique_ptr<WaveFileSource> open(const QString &path, bool loop);
     ~WaveFileSource() override;
     WaveFileSource(const WaveFileSource &) = delete;
@@ -33,10 +35,20 @@ public:
     // longer be read.
     qint64 read(qint16 *out, qint64 frames) override;
 
+    // The open file, which libsndfile reads through.
+    struct Descriptor {
+        explicit Descriptor(int f) : fd(f) {}
+        ~Descriptor();
+        Descriptor(const Descriptor &) = delete;
+        Descriptor &operator=(const Descriptor &) = delete;
+        int fd;
+    };
+
 private:
-    WaveFileSource(SNDFILE *file, PcmFormat format, bool loop, bool floatData);
+    WaveFileSource(std::unique_ptr<Descriptor> fd, SNDFILE *file, PcmFormat format, bool loop, bool floatData);
     qint64 readFrames(qint16 *out, qint64 frames);
 
+    std::unique_ptr<Descriptor> fd_; // outlives file_
     SNDFILE *file_;
     PcmFormat format_;
     bool loop_;

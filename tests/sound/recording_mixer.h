@@ -24,13 +24,14 @@ private:
     morrowtone::Mixer *next_;
 };
 
-// Whether the values run start, start + 10, ... up to last, each once.
-inline bool isStepRun(const std::vector<std::uint32_t> &values, std::uint32_t start, std::uint32_t last)
+// Whether the values climb to `last` in whole steps of 10, each higher than
+// the one before.
+inline bool isRampRun(const std::vector<std::uint32_t> &values, std::uint32_t last)
 {
-    if (values.empty() || values.front() != start || values.back() != last)
+    if (values.empty() || values.back() != last)
         return false;
-    for (std::size_t i = 1; i < values.size(); ++i) {
-        if (values[i] != values[i - 1] + 10)
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] % 10 != 0 || (i > 0 && values[i] <= values[i - 1]))
             return false;
     }
     return true;

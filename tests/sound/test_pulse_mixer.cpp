@@ -56,6 +56,30 @@ QString pactl(const QStringList &args)
     process.waitForFinished(5000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
+// Writes `value` again and again (up to 100 times, 30 ms apart) until every
+// channel of `sink` shows it; returns what the sink shows in the end.
+std::vector<pa_volume_t> writtenUntilSettled(PulseMixer &mixer, std::uint32_t value, const char *sink)
+{
+    const pa_volume_t expected = PulseMixer::toPulseVolume(value);
+    std::vector<pa_volume_t> volumes;
+    for (int i = 0; i < 100; ++i) {
+        mixer.SetVolumeValue(value);
+        QTest::qWait(30);
+        volumes = sinkVolumes(kServer, sink);
+        if (!volumes.empty() && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
+            break;
+    }
+    return volumes;
+}
+
+// Makes `sink` the server's default output and waits until the server says
+// so: a server may settle the default after the request returns (PipeWire's
+// session manager does).
+bool setDefaultSink(const QString &sink)
+{
+    pactl({QStringLiteral("set-default-sink"), sink});
+    return QTest::qWaitFor([&] { return pactl({QStringLiteral("get-default-sink")}) == sink; }, 5000);
+}
 } // namespace
 
 class TestPulseMixer : public QObject {
@@ -106,19 +130,15 @@ void TestPulseMixer::setsOneValueOnEveryChannel()
     QCOMPARE(uint(volumes[1]), expected);
 }
 
-// A whole fade written as fast as possible: the writes pile up while each
-// request is on its way, and the sink still ends at the target.
+// Every step of a fade written as fast as possible: the writes pile up while
+// each request is on its way, and the sink still ends at the last value.
 void TestPulseMixer::groupedWritesEndAtTheLastValue()
 {
     PulseConnection connection(QString::fromUtf8(kServer));
     PulseMixer pulse(connection);
     QVERIFY(pulse.open());
-    RecordingMixer mixer(&pulse);
-    VolumeFade fade(mixer);
-    fade.start();
-    for (int i = 0; i < 6000; ++i)
-        fade.step(75, true);
-    QVERIFY(isStepRun(mixer.values, 10, 75 * 660));
+    for (std::uint32_t value = 10; value <= 75 * 660; value += 10)
+        pulse.SetVolumeValue(value);
     const auto volumes = settledVolume("testsink", PulseMixer::toPulseVolume(75 * 660));
     QVERIFY(!volumes.empty());
     QCOMPARE(uint(volumes[0]), uint(PulseMixer::toPulseVolume(75 * 660)));
@@ -138,23 +158,25 @@ void TestPulseMixer::fadeEndToEnd()
 
     fader.startFade();
     QVERIFY(waitUntilStopped(fader, 30000));
-    QVERIFY(isStepRun(mixer.values, 10, 75 * 660));
+    QVERIFY(isRampRun(mixer.values, 75 * 660));
     auto volumes = settledVolume("testsink", PulseMixer::toPulseVolume(75 * 660));
     QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(75 * 660)));
+    const size_t written = mixer.values.size();
     QTest::qWait(50);
-    QCOMPARE(mixer.values.size(), size_t(75 * 66));
+    QCOMPARE(mixer.values.size(), written);
 
     model.options.alarmVolume = 80;
     fader.alarmVolumeChanged();
     QVERIFY(fader.isTicking());
     QVERIFY(waitUntilStopped(fader, 30000));
-    QVERIFY(isStepRun(mixer.values, 10, 80 * 660));
+    QVERIFY(isRampRun(mixer.values, 80 * 660));
     volumes = settledVolume("testsink", PulseMixer::toPulseVolume(80 * 660));
     QCOMPARE(uint(volumes.at(0)), uint(PulseMixer::toPulseVolume(80 * 660)));
 }
 
-// The default sink is looked up for each write: a new default output gets
-// the next value, the old one keeps its own.
+// A new default output, with another number of channels, gets the values
+// written once the mixer has heard of it (hence the repeated writes), on
+// every channel alike; the old output keeps its own volume from then on.
 void TestPulseMixer::followsTheDefaultSink()
 {
     PulseConnection connection(QString::fromUtf8(kServer));
@@ -167,15 +189,26 @@ void TestPulseMixer::followsTheDefaultSink()
     const QString module = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                                   QStringLiteral("sink_name=othersink"), QStringLiteral("channels=1")});
     QVERIFY(!module.isEmpty());
-    pactl({QStringLiteral("set-default-sink"), QStringLiteral("othersink")});
-    mixer.SetVolumeValue(40000);
-    const auto other = settledVolume("othersink", PulseMixer::toPulseVolume(40000));
-    pactl({QStringLiteral("set-default-sink"), QStringLiteral("testsink")});
+    const bool otherIsDefault = setDefaultSink(QStringLiteral("othersink"));
+    const auto other = writtenUntilSettled(mixer, 40000, "othersink");
+    // From now on the old output is left alone.
+    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("25%")});
+    const auto otherAgain = writtenUntilSettled(mixer, 45000, "othersink");
+    const auto oldOutput = sinkVolumes(kServer, "testsink");
+
+    // Back on the two channels of testsink, lopsided: both get the value.
+    const bool testsinkIsDefault = setDefaultSink(QStringLiteral("testsink"));
+    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
+    const auto back = writtenUntilSettled(mixer, 30000, "testsink");
     pactl({QStringLiteral("unload-module"), module});
 
+    QVERIFY(otherIsDefault);
+    QVERIFY(testsinkIsDefault);
     QCOMPARE(other.size(), size_t(1));
     QCOMPARE(uint(other[0]), uint(PulseMixer::toPulseVolume(40000)));
-    QCOMPARE(uint(sinkVolumes(kServer, "testsink").at(0)), uint(PulseMixer::toPulseVolume(1000)));
+    QCOMPARE(uint(otherAgain.at(0)), uint(PulseMixer::toPulseVolume(45000)));
+    QCOMPARE(oldOutput, std::vector<pa_volume_t>(2, PA_VOLUME_NORM / 4));
+    QCOMPARE(back, std::vector<pa_volume_t>(2, PulseMixer::toPulseVolume(30000)));
 }
 
 void TestPulseMixer::noServerFailsQuickly()

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "gated_source.h"
 #include "pulse_recorder.h"
 #include "sink_volume.h"
 #include "signal_analysis.h"
+#include "tone_source.h"
 #include "wave_files.h"
 
 #include "sound/alarm_beep_source.h"
 #include "sound/pulse_connection.h"
 #include "sound/pulse_wave_player.h"
+#include "sound/wave_file_source.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <thread>
@@ -119,6 +123,8 @@ private slots:
     void unplayableWavePlaysBuiltInSound();
     void missingBlankStillStops();
     void fileLostMidLoopGoesOnWithBuiltInSound();
+    void slowOpenRingsBuiltInSoundUntilTheWaveStarts();
+    void stalledReaderRingsBuiltInSoundUntilItCatchesUp();
     void playsEveryFormat_data();
     void playsEveryFormat();
     void nextAlarmPlaysAfterServerRestart();
@@ -186,24 +192,32 @@ void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing file") << QStringLiteral("missing.wav") << QByteArray();
-    QTest::newRow("empty path") << QString() << QByteArray();
-    QTest::newRow("not sound") << QStringLiteral("notes.wav") << QByteArray("just some text, not a sound\n");
-    QTest::newRow("folder") << QStringLiteral(".") << QByteArray();
-    QTest::newRow("no frames") << QStringLiteral("empty.wav") << QByteArray();
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("missing file") << QStringLiteral("missing.wav") << QByteArray() << false;
+    QTest::newRow("empty path") << QString() << QByteArray() << false;
+    QTest::newRow("not sound") << QStringLiteral("notes.wav") << QByteArray("just some text, not a sound\n") << false;
+    QTest::newRow("folder") << QStringLiteral(".") << QByteArray() << false;
+    QTest::newRow("no frames") << QStringLiteral("empty.wav") << QByteArray() << false;
+    // Nobody writes to it: opening it for reading the ordinary way would
+    // wait for a writer forever.
+    QTest::newRow("FIFO") << QStringLiteral("fifo.wav") << QByteArray() << true;
 }
 
-// An alarm whose wave cannot be played still rings with the built-in sound.
+// An alarm whose wave cannot be played still rings with the built-in sound,
+// and the stop silences it.
 void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(bool, fifo);
     QString path = name.isEmpty() ? QString() : dir_.filePath(name);
     if (!content.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+    if (fifo && !QFileInfo::exists(path))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     PulseRecorder recorder(kServer);
     QVERIFY(recorder.isRecording());
     PulseConnection connection(QString::fromUtf8(kServer));
@@ -249,9 +263,82 @@ void TestPulseWavePlayer::fileLostMidLoopGoesOnWithBuiltInSound()
     auto heard = steadyPart(recorder, 1.0);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     QVERIFY(QFile::resize(path, 0));
-    heard = audio::slice(recorder.record(2.2), 0.6, 2.2, kRate);
+    // What was read ahead (up to a second) plays out first.
+    heard = audio::slice(recorder.record(3.4), 1.8, 3.4, kRate);
     QVERIFY(isBuiltInSound(heard));
     player.StopWaveSound();
+}
+
+// The file takes long to open (a network share that does not answer): the
+// built-in sound rings once a second has passed, until the wave starts.
+void TestPulseWavePlayer::slowOpenRingsBuiltInSoundUntilTheWaveStarts()
+{
+    auto gate = std::make_shared<Gate>();
+    gate->close();
+    const QString slowPath = QStringLiteral("/slow/share/alarm.wav");
+    auto open = [gate, slowPath](const QString &path, bool loop) -> std::unique_ptr<PcmSource> {
+        if (path != slowPath)
+            return WaveFileSource::open(path, loop);
+        gate->waitUntilOpen();
+        return std::make_unique<ToneSource>(500, PcmFormat{44100, 2});
+    };
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseWavePlayer player(connection, programFolder_, open);
+
+    player.PlayWaveLoop(slowPath);
+    QVERIFY(isBuiltInSound(audio::slice(recorder.record(2.8), 1.2, 2.8, kRate)));
+
+    gate->open();
+    const auto heard = steadyPart(recorder, 1.5);
+    QVERIFY2(isTone(heard, 500), describeTone(heard));
+    QVERIFY(!isBuiltInSound(heard));
+
+    player.StopWaveSound();
+    QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+}
+
+// The file stops answering while the wave loops (its reads hang): after what
+// was read ahead and a second of silence, the built-in sound rings until the
+// reads go on, and then the wave again. A stop does not wait for the hung
+// read, nor does the player's end.
+void TestPulseWavePlayer::stalledReaderRingsBuiltInSoundUntilItCatchesUp()
+{
+    auto gate = std::make_shared<Gate>();
+    const QString stallingPath = QStringLiteral("/stalling/share/alarm.wav");
+    auto open = [gate, stallingPath](const QString &path, bool loop) -> std::unique_ptr<PcmSource> {
+        if (path != stallingPath)
+            return WaveFileSource::open(path, loop);
+        return std::make_unique<GatedSource>(gate, std::make_unique<ToneSource>(500, PcmFormat{44100, 2}));
+    };
+    PulseRecorder recorder(kServer);
+    QVERIFY(recorder.isRecording());
+    {
+        PulseConnection connection(QString::fromUtf8(kServer));
+        PulseWavePlayer player(connection, programFolder_, open);
+
+        player.PlayWaveLoop(stallingPath);
+        auto heard = steadyPart(recorder, 1.0);
+        QVERIFY2(isTone(heard, 500), describeTone(heard));
+
+        gate->close();
+        // At most a second read ahead, the stream's own buffer and a second
+        // of silence go by first.
+        QVERIFY(isBuiltInSound(audio::slice(recorder.record(4.6), 3.0, 4.6, kRate)));
+
+        gate->open();
+        heard = steadyPart(recorder, 1.5);
+        QVERIFY2(isTone(heard, 500), describeTone(heard));
+        QVERIFY(!isBuiltInSound(heard));
+
+        gate->close();
+        player.StopWaveSound();
+        QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+        player.PlayWaveLoop(stallingPath); // its reader hangs at once
+    }
+    // Reaching here is the point: nothing waited for the hung reads.
+    gate->open();
 }
 
 void TestPulseWavePlayer::playsEveryFormat_data()

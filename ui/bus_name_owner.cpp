@@ -13,11 +13,15 @@ BusNameOwner::BusNameOwner(const QDBusConnection &bus, const QString &name, QObj
 {
     if (!bus.isConnected())
         return;
-    // Watch first, then ask: the bus delivers in order, so a change after
-    // the answer arrives after it.
+    // Watch first, then ask. A change seen is never older than the answer:
+    // the answer (which may reach us after later changes, since Qt does not
+    // keep replies in order with signals) counts only when none was seen.
     auto *watcher = new QDBusServiceWatcher(name, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString &, const QString &, const QString &newOwner) { setOwner(newOwner); });
+            [this](const QString &, const QString &, const QString &newOwner) {
+                changeSeen_ = true;
+                setOwner(newOwner);
+            });
 
     QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
                                                       QStringLiteral("/org/freedesktop/DBus"),
@@ -28,21 +32,17 @@ BusNameOwner::BusNameOwner(const QDBusConnection &bus, const QString &name, QObj
     connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<QString> reply = *finished;
         // An error means no owner (yet): the watcher tells when one comes.
-        if (!reply.isError())
-            setOwner(reply.value());
+        if (!changeSeen_)
+            setOwner(reply.isError() ? QString() : reply.value());
         finished->deleteLater();
     });
 }
 
-bool BusNameOwner::isFromOwner(const QDBusMessage &message) const
-{
-    return !owner_.isEmpty() && message.service() == owner_;
-}
-
 void BusNameOwner::setOwner(const QString &owner)
 {
-    if (owner == owner_)
+    if (known_ && owner == owner_)
         return;
+    known_ = true;
     owner_ = owner;
     emit ownerChanged();
 }

@@ -5,15 +5,13 @@
 #include <QObject>
 #include <QString>
 
-class QDBusMessage;
-
 namespace morrowtone {
 
 // Follows which connection owns a well-known name on a bus, without ever
 // waiting for the bus: the owner is asked for once, asynchronously, and
-// every change of owner is watched. Signals that a service emits are taken
-// only from its current owner (isFromOwner), since anyone on the bus may
-// emit a signal of any name.
+// every change of owner is watched. Signals that a service emits are to be
+// taken only from its current owner, since anyone on the bus may emit a
+// signal of any name.
 class BusNameOwner : public QObject {
     Q_OBJECT
 public:
@@ -22,9 +20,11 @@ public:
     // The owner's unique name (":1.42"); empty while there is none, or none
     // is known yet.
     QString owner() const { return owner_; }
-    bool isFromOwner(const QDBusMessage &message) const;
+    // Whether the bus has told the owner (or its absence) yet.
+    bool isKnown() const { return known_; }
 
 signals:
+    // The owner changed, or became known.
     void ownerChanged();
 
 private:
@@ -32,6 +32,8 @@ private:
 
     QString name_;
     QString owner_;
+    bool known_ = false;
+    bool changeSeen_ = false;
 };
 
 } // namespace morrowtone

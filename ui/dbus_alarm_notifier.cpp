@@ -31,7 +31,7 @@ DbusAlarmNotifier::DbusAlarmNotifier(const QDBusConnection &bus, QString iconNam
     // The notifications die with the service that showed them; another
     // owner's ids mean other notifications.
     connect(server_, &BusNameOwner::ownerChanged, this, [this] {
-        if (alarmId_ != 0 && server_->owner() != alarmServer_)
+        if (alarmId_ != 0 && server_->isKnown() && server_->owner() != alarmServer_)
             alarmId_ = 0;
     });
     // No sender in the match: the bus would then be asked whom the name

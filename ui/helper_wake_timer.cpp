@@ -59,15 +59,10 @@ void HelperWakeTimer::wakeAt(std::optional<std::int64_t> epochSecond)
 void HelperWakeTimer::readAnswers()
 {
     while (helper_.canReadLine()) {
-        QByteArray line = helper_.readLine(kMaxAnswer + 1);
-        if (!line.endsWith('\n')) {
-            // Not a line of the protocol: drop the rest of it.
-            while (helper_.canReadLine() && !helper_.readLine(kMaxAnswer + 1).endsWith('\n')) {
-            }
-            continue;
-        }
+        QByteArray line = helper_.readLine();
         line.chop(1);
-        answer(line);
+        if (line.size() <= kMaxAnswer) // longer ones are none of the helper's
+            answer(line);
     }
 }
 

@@ -9,6 +9,9 @@
 #include "sound/volume_fader.h"
 #include "sound/wave_player.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 namespace morrowtone {
 
 void WindowAlarmActions::stopCd() { ControlCdAudio(cd_, 0, true); }
@@ -19,7 +22,19 @@ void WindowAlarmActions::openFile(const QString &path) { opener_.open(path); }
 void WindowAlarmActions::startFade() { fader_.startFade(); }
 void WindowAlarmActions::focusHiddenButton() { window_.focusHiddenButton(); }
 
-void WindowAlarmActions::restoreWindow() { window_.restoreWindow(); }
+void WindowAlarmActions::restoreWindow()
+{
+    window_.restoreWindow();
+    // A Wayland compositor lets no window restore or raise itself, and Qt
+    // cannot ask it to leave the minimised state; a window mapped anew comes
+    // back, on top. So a shown window that the compositor keeps out of sight
+    // is mapped again.
+    if (QGuiApplication::platformName() == u"wayland" && window_.isVisible() && window_.windowHandle()
+        && !window_.windowHandle()->isExposed()) {
+        window_.hide();
+        window_.show();
+    }
+}
 void WindowAlarmActions::setForeground() { window_.setForeground(); }
 void WindowAlarmActions::showWindow() { window_.show(); }
 void WindowAlarmActions::removeTrayIcon() { window_.removeTrayIcon(); }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+#include "app/program_files.h"
 #include "cd/cdio_audio_device.h"
 #include "cd/cdio_util.h"
 #include "cd/cdrom_track_file_source.h"
@@ -9,6 +11,7 @@
 #include "sound/pulse_connection.h"
 #include "sound/pulse_mixer.h"
 #include "sound/pulse_wave_player.h"
+#include "ui/autostart.h"
 #include "ui/dbus_alarm_notifier.h"
 #include "ui/file_opener.h"
 #include "ui/file_picker.h"
@@ -16,42 +19,111 @@
 #include "ui/helper_wake_timer.h"
 #include "ui/links.h"
 #include "ui/logind_sleep_watcher.h"
+#include "ui/private_folder.h"
+#include "ui/save_failure_reporter.h"
 #include "ui/signal_watcher.h"
+#include "ui/single_instance.h"
+#include "ui/tray_availability.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QSessionManager>
+#include <QStandardPaths>
+
+#include <cstdio>
 
 using namespace morrowtone;
 
 namespace {
 
-// The wake helper: beside the executable in the build tree, in
-// libexec/morrowtone/ when installed. Empty when there is none.
-QString findWakeHelper(const QString &programFolder)
+void printTo(std::FILE *stream, const QString &text)
 {
-    const QDir folder(programFolder);
-    const QString name = QStringLiteral("morrowtone-wake");
-    for (const QString &path : {folder.filePath(name),
-                                folder.filePath(QStringLiteral(MORROWTONE_WAKE_HELPER_FROM_BINDIR "/") + name)}) {
-        if (QFileInfo(path).isExecutable())
-            return QDir::cleanPath(path);
-    }
-    return QString();
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void warn(const QString &text) { printTo(stderr, QStringLiteral("morrowtone: %1\n").arg(text)); }
+
+// Where the settings and blank.wav are, from where the executable lies.
+ProgramFiles findProgramFiles(const CommandLine &commandLine)
+{
+    const QDir executableFolder(QCoreApplication::applicationDirPath());
+    ProgramFileFacts facts;
+    facts.executableFolder = executableFolder.path();
+    facts.blankBesideExecutable = QFileInfo(executableFolder.filePath(QStringLiteral("blank.wav"))).isFile();
+    facts.blankInstalled =
+        QFileInfo(executableFolder.filePath(QStringLiteral("../share/morrowtone/blank.wav"))).isFile();
+    facts.configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    facts.workingFolder = QDir::currentPath();
+    facts.settingsOption = commandLine.settingsFile;
+    return locateProgramFiles(facts);
+}
+
+// The autostart entries: the user's folder ($XDG_CONFIG_HOME/autostart) over
+// the system's ($XDG_CONFIG_DIRS/autostart).
+XdgAutostart autostartEntries()
+{
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (QString &folder : folders)
+        folder = QDir(folder).filePath(QStringLiteral("autostart"));
+    const QString userFolder = folders.isEmpty() ? QString() : folders.takeFirst();
+    return XdgAutostart(userFolder, folders, QStringLiteral(MORROWTONE_APP_ID ".desktop"),
+                        QCoreApplication::applicationFilePath());
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The command line is read before anything needs a display or a sound
+    // server, so --help and --version work anywhere.
+    CommandLine commandLine;
+    {
+        QCoreApplication reader(argc, argv);
+        commandLine = parseCommandLine(QCoreApplication::arguments());
+    }
+    if (commandLine.action != CommandLine::Action::Run) {
+        printTo(commandLine.action == CommandLine::Action::Fail ? stderr : stdout, commandLine.output);
+        return commandLine.exitCode();
+    }
+
+    QCoreApplication::setApplicationName(QStringLiteral(MORROWTONE_WM_CLASS));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MORROWTONE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORROWTONE_APP_ID));
     QApplication app(argc, argv);
-    // Settings and blank.wav live beside the executable.
-    const QString programFolder = QCoreApplication::applicationDirPath();
+
+    const ProgramFiles files = findProgramFiles(commandLine);
+    if (!files.privateFolder.isEmpty()) {
+        const QString error = createPrivateFolder(files.privateFolder);
+        if (!error.isEmpty())
+            warn(error);
+    }
+
+    // One running copy per settings file: a later start shows the running
+    // copy's window and ends (one started --hidden, as at login, just ends).
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), files.settingsFile);
+    switch (instance.claim(!commandLine.hidden)) {
+    case SingleInstance::Claim::First:
+        if (!instance.errorString().isEmpty())
+            warn(instance.errorString());
+        break;
+    case SingleInstance::Claim::HandedOver:
+    case SingleInstance::Claim::Running:
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        warn(QStringLiteral("already running for %1, but %2").arg(files.settingsFile, instance.errorString()));
+        return 1;
+    case SingleInstance::Claim::Unavailable:
+        warn(instance.errorString());
+        break;
+    }
 
     SystemClock clock;
     PulseConnection soundServer{QString()};
-    PulseWavePlayer wavePlayer(soundServer, programFolder);
+    PulseWavePlayer wavePlayer(soundServer, files.dataFolder);
     PulseMixer mixer(soundServer);
 
     const QStringList cdDrives = cdDevices();
@@ -59,22 +131,38 @@ int main(int argc, char *argv[])
     ClsCDA cda(trackFiles);
     CdioAudioDevice cdAudio(soundServer, cdDrives.value(0));
 
-    SettingsStore settings(programFolder);
+    SettingsStore settings(files.settingsFile);
     DesktopFileOpener fileOpener;
     DesktopLinkOpener linkOpener;
     DialogFilePicker filePicker;
+    SystemTrayAvailability tray;
+    XdgAutostart autostart = autostartEntries();
+    MessageBoxSaveFailureReporter saveFailures;
 
-    DbusAlarmNotifier notifier(QDBusConnection::sessionBus(), QStringLiteral(MORROWTONE_ICON_NAME));
-    HelperWakeTimer wakeTimer(findWakeHelper(programFolder));
+    // The notifications show the installed icon, named by the application id.
+    DbusAlarmNotifier notifier(QDBusConnection::sessionBus(), QStringLiteral(MORROWTONE_APP_ID));
+    HelperWakeTimer wakeTimer(files.wakeHelper);
     LogindSleepWatcher sleepWatcher(QDBusConnection::systemBus());
 
     ScheduleModel model;
     Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
-                         fileOpener, linkOpener, filePicker, notifier, wakeTimer, sleepWatcher});
+                         fileOpener, linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer,
+                         sleepWatcher});
     SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);
+    // From the first step of the way out, later starts wait for this copy
+    // to end rather than hand over to it.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);
+    // The autostart entry starts the program at login; the session must not
+    // start a second copy of its own.
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, &app,
+                     [](QSessionManager &manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 
     window.load();
-    window.show();
+    if (commandLine.hidden)
+        window.showMinimized();
+    else
+        window.show();
     return app.exec();
 }

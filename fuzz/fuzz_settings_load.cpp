@@ -5,6 +5,7 @@
 
 #include "settings/settings_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -71,7 +72,7 @@ bool holdsValidValues(const ScheduleModel &m)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const SettingsStore store(settingsFolder(), localeFor(size));
+    const SettingsStore store(QDir(settingsFolder()).filePath(QStringLiteral("settings.txt")), localeFor(size));
     {
         QFile file(store.path());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
   libpulse-dev libsndfile1-dev
   libcdio-dev libcdio-paranoia-dev
   # the window's fonts: a face with the metrics its captions were laid out for
@@ -16,10 +16,13 @@ packages=(
   qt6-wayland libcap2-bin
 )
 if [ "${1:-}" = "--tests" ]; then
-  # A private sound server, a virtual X server with a small tray. The
-  # program itself plays through whatever server the desktop runs
-  # (PulseAudio or PipeWire), so running it does not need these.
-  packages+=(pulseaudio pulseaudio-utils xvfb xauth trayer xdotool)
+  # A private sound server, a virtual X server with a small tray and a
+  # small window manager, the X property reader. The program itself plays
+  # through whatever server the desktop runs (PulseAudio or PipeWire), so
+  # running it does not need these. Then the checkers of the desktop files
+  # and of the Debian package, and what building the package needs.
+  packages+=(pulseaudio pulseaudio-utils xvfb xauth trayer xdotool openbox x11-utils
+             desktop-file-utils appstream lintian dpkg-dev fakeroot file)
   # Named time zones, for the engine's tests across clock changes.
   packages+=(tzdata)
   # A private session bus with a real notification daemon, and a headless

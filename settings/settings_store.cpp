@@ -93,12 +93,7 @@ void setField(Field &field, const QByteArray &line, const QLocale &locale)
 
 } // namespace
 
-SettingsStore::SettingsStore(QString folder, QLocale locale)
-    : folder_(std::move(folder)), locale_(std::move(locale))
-{
-}
-
-QString SettingsStore::path() const { return folder_ + QStringLiteral("/settings.txt"); }
+SettingsStore::SettingsStore(QString path, QLocale locale) : path_(std::move(path)), locale_(std::move(locale)) {}
 
 bool SettingsStore::settingsFileExists() const
 {

@@ -19,18 +19,17 @@ struct SaveResult {
     explicit operator bool() const { return ok; }
 };
 
-// settings.txt in the program's folder: 73 lines, CR LF after each, UTF-8.
+// The settings file (settings.txt): 73 lines, CR LF after each, UTF-8.
 // Lines 1-3 hold the options (fade, autosave, volume); then ten lines per day,
 // Monday to Sunday, in the field order of DaySchedule.
 class SettingsStore {
 public:
     static constexpr int kLineCount = 73;
 
-    // folder: where settings.txt lives (the program's own folder).
-    // locale: the user's locale, for the time lines.
-    explicit SettingsStore(QString folder, QLocale locale = QLocale::system());
+    // path: the settings file. locale: the user's locale, for the time lines.
+    explicit SettingsStore(QString path, QLocale locale = QLocale::system());
 
-    QString path() const;
+    QString path() const { return path_; }
     // True only for an ordinary, non-hidden file at path(); a folder of that
     // name or a hidden file counts as missing.
     bool settingsFileExists() const;
@@ -58,7 +57,7 @@ public:
     SaveResult SaveSettings(const ScheduleModel &model) const;
 
 private:
-    QString folder_;
+    QString path_;
     QLocale locale_;
 };
 

@@ -44,7 +44,8 @@ class PulseWavePlayer final : public WavePlayer {
 public:
     static constexpr std::chrono::milliseconds kStartDeadline{1000};
 
-    // programFolder: where blank.wav lives (the executable's folder).
+    // programFolder: where blank.wav lives (the program's data folder: beside
+    // the executable in the build tree, share/morrowtone/ when installed).
     // open: how sound files are opened; tests pass their own.
     PulseWavePlayer(PulseConnection &connection, const QString &programFolder, WaveOpener open = {});
     ~PulseWavePlayer() override;

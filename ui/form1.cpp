@@ -110,6 +110,8 @@ Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *pare
             trayMessage(*code);
     });
 
+    connect(&services_.tray, &TrayAvailability::changed, this, &Form1::followTray);
+
     keyPreview_ = new KeyPreview(*this, *engine_, this);
     connectDesktopServices();
 
@@ -199,9 +201,15 @@ void Form1::connectHandlers()
                 [this] { services_.linkOpener.openLink(donationLink(services_.links)); });
     }
     connect(Command2, &QPushButton::clicked, this, [this] { engine_->hiddenButtonClicked(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { services_.settings.SaveSettings(model_); });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (const SaveResult saved = services_.settings.SaveSettings(model_); !saved)
+            services_.saveFailures.saveFailed(this, saved.path, saved.reason);
+    });
     connect(Timer3, &QTimer::timeout, this, [this] { Label1->setVisible(Label1->isHidden()); });
     connect(mRestore, &QAction::triggered, this, &Form1::restoreFromTray);
+    // "Start at Login" shows what the autostart entries say when the menu opens.
+    connect(mPopUp, &QMenu::aboutToShow, this, [this] { mStartAtLogin->setChecked(services_.autostart.isEnabled()); });
+    connect(mStartAtLogin, &QAction::triggered, this, &Form1::setStartAtLogin);
     connect(mExit, &QAction::triggered, this, &Form1::exitProgram);
 
     // The end of the desktop session and every other way out of the event
@@ -212,7 +220,11 @@ void Form1::connectHandlers()
 
 void Form1::watchTermination(SignalWatcher &watcher)
 {
-    connect(&watcher, &SignalWatcher::terminationRequested, this, [this](int) { exitProgram(); });
+    connect(&watcher, &SignalWatcher::terminationRequested, this, [this](int) {
+        unload();
+        hide();
+        QCoreApplication::quit();
+    });
 }
 
 QString Form1::clockText() const
@@ -263,7 +275,9 @@ void Form1::applyCdProbe(int trackCount)
     }
 }
 
-void Form1::unload()
+void Form1::unload() { shutDown(true); }
+
+void Form1::shutDown(bool autoSave)
 {
     if (unloaded_)
         return;
@@ -273,26 +287,48 @@ void Form1::unload()
     tray_->hide();
     ControlCdAudio(services_.cdAudio, 0, true);
     services_.wavePlayer.StopWaveSound();
-    if (isOn(model_.options.autoSave))
-        services_.settings.SaveSettings(model_);
+    if (autoSave)
+        autoSaveUnattended();
+}
+
+void Form1::autoSaveUnattended()
+{
+    if (!isOn(model_.options.autoSave))
+        return;
+    if (const SaveResult saved = services_.settings.SaveSettings(model_); !saved)
+        services_.saveFailures.saveFailedUnattended(saved.path, saved.reason);
+}
+
+bool Form1::autoSaveOrStay()
+{
+    if (unloaded_ || !isOn(model_.options.autoSave))
+        return true;
+    const SaveResult saved = services_.settings.SaveSettings(model_);
+    return saved || services_.saveFailures.leaveAnyway(this, saved.path, saved.reason);
 }
 
 void Form1::sessionEnding()
 {
-    if (!unloaded_ && isOn(model_.options.autoSave))
-        services_.settings.SaveSettings(model_);
+    if (!unloaded_)
+        autoSaveUnattended();
 }
 
 void Form1::exitProgram()
 {
-    unload();
+    if (!autoSaveOrStay())
+        return;
+    shutDown(false);
     hide();
     QCoreApplication::quit();
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    unload();
+    if (!autoSaveOrStay()) {
+        event->ignore();
+        return;
+    }
+    shutDown(false);
     event->accept();
 }
 
@@ -369,6 +405,14 @@ void Form1::restoreFromTray()
     tray_->hide();
 }
 
+void Form1::setStartAtLogin(bool on)
+{
+    const QString error = services_.autostart.setEnabled(on);
+    if (!error.isEmpty())
+        qWarning("Start at Login: %s", qPrintable(error));
+    mStartAtLogin->setChecked(services_.autostart.isEnabled());
+}
+
 void Form1::minimiseToTray()
 {
     tray_->show();
@@ -383,12 +427,29 @@ void Form1::minimiseToTray()
 void Form1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && !unloaded_) {
-        if (isMinimized())
-            minimiseToTray();
-        else
+        // Without a tray the window stays an ordinary minimised window, in
+        // the task bar, rather than hide where nothing could bring it back.
+        if (!isMinimized())
             tray_->hide();
+        else if (services_.tray.isAvailable())
+            minimiseToTray();
     }
     QWidget::changeEvent(event);
+}
+
+void Form1::followTray()
+{
+    if (unloaded_)
+        return;
+    const bool inTray = isHidden() && tray_->isVisible();
+    if (services_.tray.isAvailable()) {
+        if (isVisible() && isMinimized())
+            minimiseToTray();
+    } else if (inTray) {
+        // The tray went away with the window in it.
+        tray_->hide();
+        showMinimized();
+    }
 }
 
 } // namespace morrowtone

@@ -51,10 +51,13 @@ public:
     // settings, tab captions, Monday's clock line, CD probe.
     void load();
     // Shutdown, at most once: tray icon, CD stop, wave stop, save when
-    // AutoSave is checked. Every way of ending the program comes here.
+    // AutoSave is checked. Every way of ending the program comes here. With
+    // no one to ask (a termination signal, the end of the event loop), a
+    // failed save is reported on standard error.
     void unload();
     bool isUnloaded() const { return unloaded_; }
-    // "Exit": shutdown, then the program ends.
+    // "Exit": shutdown, then the program ends. It saves first (AutoSave), so
+    // that after a failed save the user may stay with everything running.
     void exitProgram();
     // The desktop session is ending: keep the settings (when AutoSave is
     // checked) but go on ringing, since the logout may still be cancelled.
@@ -124,6 +127,7 @@ private:
     QTimer *Timer3 = nullptr;
     QMenu *mPopUp = nullptr;
     QAction *mRestore = nullptr;
+    QAction *mStartAtLogin = nullptr;
     QAction *mExit = nullptr;
 
     void buildControls();
@@ -136,6 +140,13 @@ private:
     void connectDesktopServices();
     void resumedFromSleep();
     void minimiseToTray();
+    void shutDown(bool autoSave);
+    void autoSaveUnattended();
+    // AutoSave on the way out by "Exit" or the close box; false when the save
+    // failed and the user chose to stay.
+    bool autoSaveOrStay();
+    void followTray();
+    void setStartAtLogin(bool on);
     void armTimer1();
     QString clockText() const;
 

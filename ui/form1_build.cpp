@@ -230,6 +230,9 @@ void Form1::buildControls()
     mPopUp = named(new QMenu(QStringLiteral("popup"), this), "mPopUp");
     mRestore = mPopUp->addAction(QStringLiteral("Restore"));
     mRestore->setObjectName(QStringLiteral("mRestore"));
+    mStartAtLogin = mPopUp->addAction(QStringLiteral("Start at Login"));
+    mStartAtLogin->setObjectName(QStringLiteral("mStartAtLogin"));
+    mStartAtLogin->setCheckable(true);
     mExit = mPopUp->addAction(QStringLiteral("Exit"));
     mExit->setObjectName(QStringLiteral("mExit"));
 }

@@ -2,16 +2,19 @@
 #pragma once
 
 #include "alarm_notifier.h"
+#include "autostart.h"
 #include "engine/clock.h"
 #include "file_opener.h"
 #include "file_picker.h"
 #include "links.h"
+#include "save_failure_reporter.h"
 #include "settings/settings_store.h"
 #include "sound/cd_audio.h"
 #include "sound/mixer.h"
 #include "sleep_watcher.h"
 #include "sound/wave_player.h"
 #include "wake_timer.h"
+#include "tray_availability.h"
 
 #include <functional>
 
@@ -30,6 +33,12 @@ struct WindowServices {
     FileOpener &fileOpener;
     LinkOpener &linkOpener;
     FilePicker &filePicker;
+    // Whether there is a system tray to minimise into, and when that changes.
+    TrayAvailability &tray;
+    // "Start at Login" in the tray menu.
+    AutostartSetting &autostart;
+    // A save that failed, told to the user.
+    SaveFailureReporter &saveFailures;
     // The desktop notifications of alarms, with their Stop and Snooze.
     AlarmNotifier &notifier;
     // Wakes the computer from sleep for the next alarm.

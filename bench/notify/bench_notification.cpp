@@ -68,16 +68,19 @@ int main(int argc, char *argv[])
     SilentWavePlayer wave;
     NoCdAudioDevice cd;
     NoMixer mixer;
-    SettingsStore settings(folder.path());
+    SettingsStore settings(folder.filePath(QStringLiteral("settings.txt")));
     test::RecordingFileOpener files;
     test::RecordingLinkOpener links;
     test::FakeFilePicker picker;
     DbusAlarmNotifier notifier(bus, QStringLiteral("morrowtone"));
     test::FakeWakeTimer wake;
     test::FakeSleepWatcher sleep;
+    test::FakeTrayAvailability tray;
+    test::FakeAutostart autostart;
+    test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
-    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 0; }, files, links, picker, notifier, wake,
-                         sleep});
+    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 0; }, files, links, picker, tray, autostart,
+                         saveFailures, notifier, wake, sleep});
     window.load();
     window.show();
 

@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     QTemporaryDir temporary;
     const QString folder = args.size() > 2 ? args[2] : temporary.path();
 
-    const SettingsStore store(folder, QLocale(QLocale::English, QLocale::UnitedStates));
+    const SettingsStore store(QDir(folder).filePath("settings.txt"), QLocale(QLocale::English, QLocale::UnitedStates));
     store.WriteDefaultSettings();
     ScheduleModel model;
     store.LoadSettings(model);

@@ -122,7 +122,7 @@ struct OtherUser {
 QByteArray savedBytes(const ScheduleModel &model)
 {
     QTemporaryDir dir;
-    const SettingsStore store(dir.path(), kUsEnglish);
+    const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
     return store.SaveSettings(model) ? readAll(store.path()) : QByteArray();
 }
 
@@ -151,7 +151,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, exists);
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         if (!makeFixture(kind, store.path(), dir.filePath("other"))) {
             QVERIFY2(kind.contains("device"), "the fixture could not be made");
             QSKIP("this system does not let the test make a device node");
@@ -178,7 +178,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString folder = kind == "no folder" ? dir.filePath("gone") : dir.path();
-        const SettingsStore store(folder, kUsEnglish);
+        const SettingsStore store(QDir(folder).filePath("settings.txt"), kUsEnglish);
         const QString other = dir.filePath("other");
         if (!makeFixture(kind, store.path(), other) && kind != "no folder") {
             QVERIFY2(kind.contains("device"), "the fixture could not be made");
@@ -210,7 +210,7 @@ private slots:
     void failedDefaultsLeaveNothing()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         {
             FileSizeLimit limit(100);
             store.WriteDefaultSettings();
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!store.settingsFileExists());
         QCOMPARE(entries(dir.path()), QStringList{});
 
-        const SettingsStore nowhere(dir.filePath("gone"), kUsEnglish);
+        const SettingsStore nowhere(dir.filePath("gone/settings.txt"), kUsEnglish);
         nowhere.WriteDefaultSettings();
         QCOMPARE(entries(dir.path()), QStringList{});
     }
@@ -240,7 +240,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("real"));
         const QString target = dir.filePath("real/settings.txt");
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         if (targetExists) {
             QVERIFY(writeAll(target, QByteArray(5000, 'z')));
             QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
@@ -273,7 +273,7 @@ private slots:
         QTemporaryDir dir;
         if (targetFolderExists)
             QVERIFY(QDir(dir.path()).mkdir("real"));
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         QVERIFY(QFile::link(dir.filePath("real/settings.txt"), store.path()));
 
         QVERIFY(!store.settingsFileExists());
@@ -293,7 +293,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("real"));
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         QVERIFY(writeAll(dir.filePath("real/conf.txt"), expectedDefaultFile()));
         QVERIFY(QFile::link("real/conf.txt", store.path()));
         const QStringList stale = {"settings.txt.new-3k7x2", "settings.txt.new-0"};
@@ -324,7 +324,7 @@ private slots:
     void killedSavesLeaveNothingAfterCleanUp()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         const QByteArray versions[] = {savedBytes(defaultsModel()), savedBytes(changedModel())};
         QVERIFY(writeAll(store.path(), versions[0]));
         QRandomGenerator random(20261213);
@@ -347,7 +347,7 @@ private slots:
     void cleanUpSparesRunningSaves()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         QProcess saver;
         saver.start(QStringLiteral(MORROWTONE_SETTINGS_HELPER), {"save-many", dir.path(), "400"});
         QVERIFY(saver.waitForReadyRead(30000));

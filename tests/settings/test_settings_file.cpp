@@ -54,7 +54,7 @@ private slots:
     void defaultFileIsExact()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), QLocale(QLocale::German, QLocale::Germany));
+        const SettingsStore store(dir.filePath("settings.txt"), QLocale(QLocale::German, QLocale::Germany));
         QVERIFY(!store.settingsFileExists());
         store.WriteDefaultSettings();
         QVERIFY(store.settingsFileExists());
@@ -69,7 +69,7 @@ private slots:
     void savedDefaultsAreExact()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         QVERIFY(store.SaveSettings(defaultsModel()));
 
         const QByteArray bytes = readAll(store.path());
@@ -80,7 +80,7 @@ private slots:
     void numbersInSavedForm()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         ScheduleModel m = defaultsModel();
         m.options.fadeVolume = -5;
         m.options.autoSave = kGrayed;
@@ -100,7 +100,7 @@ private slots:
     void defaultAndSavedFilesLoadAlike()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         store.WriteDefaultSettings();
         ScheduleModel fromDefaults;
         store.LoadSettings(fromDefaults);
@@ -116,7 +116,7 @@ private slots:
     void defaultsNeverReplaceAnything()
     {
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         QVERIFY(writeAll(store.path(), "mine"));
         store.WriteDefaultSettings();
         QCOMPARE(readAll(store.path()), QByteArray("mine"));
@@ -151,10 +151,10 @@ private slots:
         QFETCH(QLocale, reader);
         QTemporaryDir dir;
         const ScheduleModel saved = unusualModel();
-        QVERIFY(SettingsStore(dir.path(), writer).SaveSettings(saved));
-        const QByteArray first = readAll(SettingsStore(dir.path(), writer).path());
+        QVERIFY(SettingsStore(dir.filePath("settings.txt"), writer).SaveSettings(saved));
+        const QByteArray first = readAll(SettingsStore(dir.filePath("settings.txt"), writer).path());
 
-        const SettingsStore store(dir.path(), reader);
+        const SettingsStore store(dir.filePath("settings.txt"), reader);
         ScheduleModel loaded;  // a fresh window's values
         store.LoadSettings(loaded);
         QCOMPARE(dump(loaded), dump(saved));
@@ -185,7 +185,7 @@ private slots:
     {
         QFETCH(QByteArray, contents);
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         QVERIFY(writeAll(store.path(), contents));
         ScheduleModel first;
         store.LoadSettings(first);
@@ -214,7 +214,7 @@ private slots:
         const auto locales =
             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         for (const QLocale &locale : locales) {
-            const SettingsStore store(dir.path(), locale);
+            const SettingsStore store(dir.filePath("settings.txt"), locale);
             QVERIFY(store.SaveSettings(saved));
             ScheduleModel loaded;
             store.LoadSettings(loaded);

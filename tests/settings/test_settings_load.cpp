@@ -60,7 +60,7 @@ QStringList expected(int readable, const LineValues &overrides)
 QStringList loadFile(const QByteArray *contents, const QLocale &locale)
 {
     QTemporaryDir dir;
-    const SettingsStore store(dir.path(), locale);
+    const SettingsStore store(dir.filePath("settings.txt"), locale);
     if (contents)
         writeAll(store.path(), *contents);
     ScheduleModel m = before();
@@ -176,7 +176,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QTemporaryDir dir;
-        const SettingsStore store(dir.path(), kUsEnglish);
+        const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
         const QByteArray path = QFile::encodeName(store.path());
         if (kind == "dangling link")
             QVERIFY(QFile::link(dir.filePath("gone/settings.txt"), store.path()));
@@ -241,7 +241,7 @@ private slots:
                 c = r == 0 ? '\n' : r == 1 ? '\r' : r == 2 ? '0' : static_cast<char>(random.bounded(256u));
             }
             QTemporaryDir dir;
-            const SettingsStore store(dir.path(), kUsEnglish);
+            const SettingsStore store(dir.filePath("settings.txt"), kUsEnglish);
             QVERIFY(writeAll(store.path(), junk));
             ScheduleModel m = before();
             store.LoadSettings(m);

@@ -8,6 +8,12 @@
 #include "ui/links.h"
 #include "ui/sleep_watcher.h"
 #include "ui/wake_timer.h"
+#include "ui/autostart.h"
+#include "ui/file_opener.h"
+#include "ui/file_picker.h"
+#include "ui/links.h"
+#include "ui/save_failure_reporter.h"
+#include "ui/tray_availability.h"
 
 #include <QDateTime>
 #include <QString>
@@ -102,6 +108,57 @@ private:
 
 // A resumption on the test's command: emit resumed().
 class FakeSleepWatcher final : public SleepWatcher {
+};
+
+// A system tray that is there or not as the test says.
+class FakeTrayAvailability final : public TrayAvailability {
+public:
+    explicit FakeTrayAvailability(bool available = true) : available_(available) {}
+    bool isAvailable() const override { return available_; }
+    void set(bool available)
+    {
+        available_ = available;
+        emit changed();
+    }
+
+private:
+    bool available_;
+};
+
+// "Start at Login" kept in memory; setEnabled fails with `failure` when set.
+class FakeAutostart final : public AutostartSetting {
+public:
+    bool isEnabled() const override { return enabled; }
+    QString setEnabled(bool on) override
+    {
+        calls << on;
+        if (failure.isEmpty())
+            enabled = on;
+        return failure;
+    }
+    bool enabled = true;
+    QString failure;
+    QList<bool> calls;
+};
+
+// Writes down each report; leaveAnyway() answers `leave`.
+class RecordingSaveFailures final : public SaveFailureReporter {
+public:
+    void saveFailed(QWidget *, const QString &path, const QString &reason) override
+    {
+        reports << QStringLiteral("saveFailed %1: %2").arg(path, reason);
+    }
+    bool leaveAnyway(QWidget *, const QString &path, const QString &reason) override
+    {
+        reports << QStringLiteral("leaveAnyway %1: %2").arg(path, reason);
+        return leave;
+    }
+    void saveFailedUnattended(const QString &path, const QString &reason) override
+    {
+        reports << QStringLiteral("unattended %1: %2").arg(path, reason);
+    }
+    QStringList reports;
+    bool leave = true;
 };
 
 } // namespace morrowtone::test

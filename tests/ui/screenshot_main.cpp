@@ -36,16 +36,19 @@ int main(int argc, char *argv[])
     SilentWavePlayer wave;
     NoCdAudioDevice cd;
     PresentMixer mixer;
-    SettingsStore settings(folder);
+    SettingsStore settings(QDir(folder).filePath("settings.txt"));
     test::RecordingFileOpener files;
     test::RecordingLinkOpener links;
     test::FakeFilePicker picker;
     test::RecordingNotifier notifier;
     test::FakeWakeTimer wake;
     test::FakeSleepWatcher sleep;
+    test::FakeTrayAvailability tray;
+    test::FakeAutostart autostart;
+    test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
-    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, notifier, wake,
-                         sleep});
+    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, tray, autostart,
+                         saveFailures, notifier, wake, sleep});
     test::control<QTimer>(window, "Timer1")->stop();
     window.load();
     window.show();

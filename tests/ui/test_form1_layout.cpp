@@ -122,8 +122,9 @@ private slots:
         QCOMPARE(control<VolumeSlider>(form, "Slider1")->value(), 75);
         QVERIFY(prompt->isHidden());
         QCOMPARE(prompt->text(), QStringLiteral("Press A Key"));
-        QCOMPARE(control<QMenu>(form, "mPopUp")->actions().size(), 2);
+        QCOMPARE(control<QMenu>(form, "mPopUp")->actions().size(), 3);
         QCOMPARE(control<QAction>(form, "mRestore")->text(), QStringLiteral("Restore"));
+        QCOMPARE(control<QAction>(form, "mStartAtLogin")->text(), QStringLiteral("Start at Login"));
         QCOMPARE(control<QAction>(form, "mExit")->text(), QStringLiteral("Exit"));
         QCOMPARE(rig.model, ScheduleModel{});
     }

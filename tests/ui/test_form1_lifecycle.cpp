@@ -200,7 +200,7 @@ private slots:
         const QByteArray after = fileBytes(rig.settings.path());
         if (autoSave == 1) {
             QTemporaryDir other;
-            SettingsStore reference(other.path(), QLocale());
+            SettingsStore reference(other.filePath("settings.txt"), QLocale());
             QVERIFY(reference.SaveSettings(rig.model));
             QCOMPARE(after, fileBytes(reference.path()));
             QVERIFY(after.contains("/sounds/edited.wav"));

@@ -109,6 +109,44 @@ private slots:
         QVERIFY(form.isVisible());
         QVERIFY(!control<QSystemTrayIcon>(form, "trayIcon")->isVisible());
     }
+
+    // "Start at Login" sits between "Restore" and "Exit", shows what the
+    // autostart entries say each time the menu opens, and switches them.
+    void startAtLogin()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        QMenu *popUp = control<QMenu>(form, "mPopUp");
+        QAction *item = control<QAction>(form, "mStartAtLogin");
+        QCOMPARE(popUp->actions(),
+                 (QList<QAction *>{control<QAction>(form, "mRestore"), item, control<QAction>(form, "mExit")}));
+        QCOMPARE(item->text(), QStringLiteral("Start at Login"));
+        QVERIFY(item->isCheckable());
+        const auto openMenu = [&] {
+            popUp->popup(QPoint(10, 10));
+            popUp->hide();
+        };
+
+        for (bool enabled : {false, true, false}) { // changed elsewhere in between
+            rig.autostart.enabled = enabled;
+            openMenu();
+            QCOMPARE(item->isChecked(), enabled);
+        }
+
+        item->trigger();
+        QCOMPARE(rig.autostart.calls, QList<bool>{true});
+        QVERIFY(item->isChecked());
+        item->trigger();
+        QCOMPARE(rig.autostart.calls, (QList<bool>{true, false}));
+        QVERIFY(!item->isChecked());
+
+        // A switch that fails leaves the item showing the entries' state.
+        rig.autostart.failure = QStringLiteral("cannot write");
+        QTest::ignoreMessage(QtWarningMsg, "Start at Login: cannot write");
+        item->trigger();
+        QCOMPARE(rig.autostart.calls, (QList<bool>{true, false, true}));
+        QVERIFY(!item->isChecked());
+    }
 };
 
 QTEST_MAIN(TestForm1Tray)

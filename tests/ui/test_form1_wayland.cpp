@@ -20,16 +20,28 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     }
 
+    // Minimised into the tray the window is hidden; without a tray it stays
+    // shown but the compositor keeps it out of sight, and Qt cannot tell it
+    // to give it back.
+    void firingBringsTheMinimisedWindowBack_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("into the tray") << true;
+        QTest::newRow("without a tray") << false;
+    }
     void firingBringsTheMinimisedWindowBack()
     {
+        QFETCH(bool, tray);
         const QDate monday(2026, 12, 14);
         WindowRig rig(QDateTime(monday, QTime(6, 59, 59)));
+        rig.tray.set(tray);
         Form1 &form = rig.build();
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.showMinimized();
         QTRY_VERIFY(!form.windowHandle()->isExposed());
+        QCOMPARE(form.isVisible(), !tray);
 
         rig.clock.set(QDateTime(monday, QTime(7, 0, 0)));
         form.timer1Tick();

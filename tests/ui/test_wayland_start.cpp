@@ -61,7 +61,7 @@ private slots:
         day.playWave = kChecked;
         model.options.fadeVolume = kUnchecked;
         model.options.autoSave = kUnchecked;
-        SettingsStore(folder.path(), english).SaveSettings(model);
+        SettingsStore(folder.filePath(QStringLiteral("settings.txt")), english).SaveSettings(model);
 
         PulseRecorder recorder(kServer);
         QVERIFY(recorder.isRecording());

@@ -90,7 +90,7 @@ struct WindowRig {
                                                                      atProbe();
                                                                  return trackCount;
                                                              },
-                                                             files, links, picker,
+                                                             files, links, picker, *trayInUse, autostart, *saveFailuresInUse,
                                                              realNotifier ? *realNotifier : notifier,
                                                              realWake ? *realWake : wake, sleep,
                                                              targets});
@@ -104,7 +104,7 @@ struct WindowRig {
     LoggingCdDevice cd{log};
     LoggingMixer mixer{log};
     QTemporaryDir dir;
-    SettingsStore settings{dir.path(), QLocale()};
+    SettingsStore settings{dir.filePath("settings.txt"), QLocale()};
     RecordingFileOpener files;
     RecordingLinkOpener links;
     FakeFilePicker picker;
@@ -115,6 +115,12 @@ struct WindowRig {
     WakeTimer *realWake = nullptr;
     FakeWakeTimer wake;
     FakeSleepWatcher sleep;
+    FakeTrayAvailability tray;
+    // The tray the window sees; a test may put the real one in its place.
+    TrayAvailability *trayInUse = &tray;
+    FakeAutostart autostart;
+    RecordingSaveFailures saveFailures;
+    SaveFailureReporter *saveFailuresInUse = &saveFailures;
     LinkTargets targets{QStringLiteral("alarms@example.org"), QUrl(QStringLiteral("https://morrowtone.example.org/")),
                         QUrl(QStringLiteral("https://donate.example.org/"))};
     int trackCount = 12;

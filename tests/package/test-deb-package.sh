@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package and the install rules, from this build tree:
+#  - `cmake --install` to a temporary prefix lays out the files;
+#  - `cpack -G DEB` builds morrowtone_<version>_<arch>.deb, lintian finds no
+#    error in it (its warnings are printed), and its desktop entry, autostart
+#    entry and metainfo pass desktop-file-validate and appstreamcli;
+#  - its post-install step gives the wake helper its capability;
+#  - unpacked with dpkg-deb -x, the program runs from the unpacked tree:
+#    --version, and under Xvfb (DISPLAY) with HOME in a temporary folder it
+#    keeps its settings in that HOME's .config/morrowtone/settings.txt and
+#    starts the wake helper from libexec/morrowtone/.
+# Usage: test-deb-package.sh BUILD_DIR VERSION APP_ID
+set -euo pipefail
+build=$1 version=$2 id=$3
+: "${DISPLAY:?needs the test X server in DISPLAY}"
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill -9 "$program_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+
+step "cmake --install to a temporary prefix"
+cmake --install "$build" --prefix "$work/local" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+for f in bin/morrowtone libexec/morrowtone/morrowtone-wake share/morrowtone/blank.wav "share/applications/$id.desktop" \
+         "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
+         share/man/man1/morrowtone.1.gz "etc/xdg/autostart/$id.desktop"; do
+  [ -f "$work/local/$f" ] || fail "cmake --install did not install $f"
+done
+for size in 16 32 48 64 128; do
+  png="$work/local/share/icons/hicolor/${size}x$size/apps/$id.png"
+  [ -f "$png" ] || fail "no ${size}x$size icon"
+  file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
+done
+[ ! -e "$work/local/share/doc/morrowtone" ] || fail "the Debian files belong in the package only"
+
+step "cpack -G DEB"
+arch=$(dpkg --print-architecture)
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack"; }
+deb="$work/out/morrowtone_${version}_$arch.deb"
+[ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
+dpkg-deb --field "$deb" Package Version Section Maintainer Depends Description
+# Exactly these files, nothing more.
+expected="./etc/xdg/autostart/$id.desktop
+./usr/bin/morrowtone
+./usr/libexec/morrowtone/morrowtone-wake
+./usr/share/applications/$id.desktop
+./usr/share/doc/morrowtone/changelog.gz
+./usr/share/doc/morrowtone/copyright
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/morrowtone.1.gz
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/morrowtone/blank.wav"
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | LC_ALL=C sort)
+[ "$contents" = "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ] || fail "the package holds:
+$contents"
+
+step "the post-install step gives the wake helper its capability"
+dpkg-deb -e "$deb" "$work/control"
+grep -q 'setcap cap_wake_alarm+ep "$helper"' "$work/control/postinst" || fail "postinst sets no capability"
+grep -qx 'helper=/usr/libexec/morrowtone/morrowtone-wake' "$work/control/postinst" || fail "postinst names another helper"
+! grep -q 'chmod.*s' "$work/control/postinst" || fail "postinst makes something setuid"
+
+step "lintian (fails on errors; warnings and notes are shown)"
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+
+step "dpkg-deb -x"
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+desktop-file-validate "$root/etc/xdg/autostart/$id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+grep -qx "StartupWMClass=morrowtone" "$root/usr/share/applications/$id.desktop" || fail "StartupWMClass"
+grep -qx "Exec=morrowtone --hidden" "$root/etc/xdg/autostart/$id.desktop" || fail "autostart Exec"
+
+step "usr/bin/morrowtone --version"
+out=$(env -u DISPLAY "$root/usr/bin/morrowtone" --version)
+[ "$out" = "Morrowtone $version" ] || fail "--version printed '$out'"
+
+step "the unpacked program under Xvfb, HOME in a temporary folder"
+home="$work/home"
+mkdir -p "$home" "$work/run"
+chmod 700 "$work/run"
+env -u XDG_CONFIG_HOME -u PULSE_SERVER HOME="$home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
+  "$root/usr/bin/morrowtone" &
+program_pid=$!
+settings="$home/.config/morrowtone/settings.txt"
+for _ in $(seq 1 200); do
+  [ -s "$settings" ] && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"
+  sleep 0.1
+done
+[ -s "$settings" ] || fail "no $settings"
+[ "$(stat -c %a "$home/.config/morrowtone")" = 700 ] || fail "the settings folder is not private"
+[ ! -e "$root/usr/bin/settings.txt" ] || fail "settings written beside the installed executable"
+helper_pid=$(pgrep -P "$program_pid" -x morrowtone-wake || true)
+[ -n "$helper_pid" ] || fail "the program started no wake helper"
+[ "$(readlink "/proc/$helper_pid/exe")" = "$root/usr/libexec/morrowtone/morrowtone-wake" ] \
+  || fail "the wake helper came from $(readlink "/proc/$helper_pid/exe")"
+kill -TERM "$program_pid"
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program ended with $status on SIGTERM"
+echo "package test passed"

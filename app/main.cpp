@@ -139,8 +139,9 @@ int main(int argc, char *argv[])
     XdgAutostart autostart = autostartEntries();
     MessageBoxSaveFailureReporter saveFailures;
 
-    // The notifications show the installed icon, named by the application id.
-    DbusAlarmNotifier notifier(QDBusConnection::sessionBus(), QStringLiteral(MORROWTONE_APP_ID));
+    // The installed icon and desktop entry are named by the application id.
+    DbusAlarmNotifier notifier(QDBusConnection::sessionBus(), QStringLiteral(MORROWTONE_APP_ID),
+                               QStringLiteral(MORROWTONE_APP_ID));
     HelperWakeTimer wakeTimer(files.wakeHelper);
     LogindSleepWatcher sleepWatcher(QDBusConnection::systemBus());
 

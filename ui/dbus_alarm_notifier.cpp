@@ -22,8 +22,9 @@ constexpr uchar kUrgencyCritical = 2;
 
 } // namespace
 
-DbusAlarmNotifier::DbusAlarmNotifier(const QDBusConnection &bus, QString iconName, QObject *parent)
-    : AlarmNotifier(parent), bus_(bus), iconName_(std::move(iconName))
+DbusAlarmNotifier::DbusAlarmNotifier(const QDBusConnection &bus, QString iconName, QString desktopEntry,
+                                     QObject *parent)
+    : AlarmNotifier(parent), bus_(bus), iconName_(std::move(iconName)), desktopEntry_(std::move(desktopEntry))
 {
     if (!bus_.isConnected())
         return;
@@ -47,7 +48,10 @@ QDBusMessage DbusAlarmNotifier::notifyCall(uint replacesId, const QString &summa
                                            int expireTimeout) const
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << QStringLiteral("Morrowtone") << replacesId << iconName_ << summary << body << actions << hints
+    QVariantMap allHints = hints;
+    if (!desktopEntry_.isEmpty())
+        allHints.insert(QStringLiteral("desktop-entry"), desktopEntry_);
+    call << QStringLiteral("Morrowtone") << replacesId << iconName_ << summary << body << actions << allHints
          << expireTimeout;
     return call;
 }

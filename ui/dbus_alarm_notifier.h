@@ -19,7 +19,9 @@ class BusNameOwner;
 // (org.freedesktop.Notifications on the session bus given).
 //
 // The ringing alarm's notification: app "Morrowtone", the icon named
-// `iconName`, summary "Alarm", critical urgency (it stays until closed),
+// `iconName`, the desktop entry `desktopEntry` (its name without ".desktop",
+// when given: the desktop shows the application's name and settings for
+// it), summary "Alarm", critical urgency (it stays until closed),
 // category "x-morrowtone.alarm", and the actions "default" ("Stop": a click
 // on the notification) and "snooze" ("Snooze 10 Minutes"). A later alarm
 // replaces it (replaces_id). The missed alarms' notice: summary "Missed
@@ -38,7 +40,8 @@ class BusNameOwner;
 class DbusAlarmNotifier final : public AlarmNotifier {
     Q_OBJECT
 public:
-    DbusAlarmNotifier(const QDBusConnection &bus, QString iconName, QObject *parent = nullptr);
+    DbusAlarmNotifier(const QDBusConnection &bus, QString iconName, QString desktopEntry = QString(),
+                      QObject *parent = nullptr);
 
     void showAlarm(const QString &body) override;
     void closeAlarm() override;
@@ -68,6 +71,7 @@ private:
 
     QDBusConnection bus_;
     QString iconName_;
+    QString desktopEntry_;
     BusNameOwner *server_ = nullptr;
     // The alarm notification's id, and the unique name of the service that
     // gave it; 0: none shown.

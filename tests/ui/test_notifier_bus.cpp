@@ -102,7 +102,8 @@ private slots:
     {
         FakeNotificationService service(bareBus(QStringLiteral("service")));
         QVERIFY(service.start());
-        DbusAlarmNotifier notifier(bareBus(QStringLiteral("program")), QStringLiteral("org.example.Icon"));
+        DbusAlarmNotifier notifier(bareBus(QStringLiteral("program")), QStringLiteral("org.example.Icon"),
+                                   QStringLiteral("org.example.Morrowtone"));
         QSignalSpy stops(&notifier, &AlarmNotifier::stopRequested);
         QSignalSpy snoozes(&notifier, &AlarmNotifier::snoozeRequested);
 
@@ -118,6 +119,7 @@ private slots:
         QCOMPARE(call.hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
         QCOMPARE(call.hints.value("urgency").value<uchar>(), uchar(2));
         QCOMPARE(call.hints.value("category").toString(), QStringLiteral("x-morrowtone.alarm"));
+        QCOMPARE(call.hints.value("desktop-entry").toString(), QStringLiteral("org.example.Morrowtone"));
         QCOMPARE(call.timeout, 0);
 
         // The user is quick: the action comes before the answer does.

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts or stops the notification daemon dunst for the tests, on the X
-# display :DISPLAYNUMBER and the private session bus whose address is in
-# BUSDIR/address (session-bus.sh). Usage:
-#   dunst-server.sh start|stop DIR BUSDIR DISPLAYNUMBER
+# Starts or stops the notification daemon dunst for the tests, on an X
+# display and the private session bus whose address is in BUSDIR/address
+# (session-bus.sh). DISPLAY is the display's number, or the folder of an X
+# server that wrote its number to DISPLAY/display. Usage:
+#   dunst-server.sh start|stop DIR BUSDIR DISPLAY
 set -u
 cmd=${1:?start or stop}
 dir=$(realpath -m "${2:?folder}")
 busdir=$(realpath -m "${3:?folder of the bus}")
-num=${4:?display number}
+num=${4:?display number or folder}
+if [ -d "$num" ]; then
+  num=$(head -n 1 "$num/display" 2>/dev/null)
+fi
 config="$(dirname "$(realpath "$0")")/dunstrc"
 
 stop() {
@@ -24,6 +28,10 @@ stop() {
 case "$cmd" in
 start)
   stop
+  if ! [[ "$num" =~ ^[0-9]+$ ]]; then
+    echo "dunst-server.sh: no X display" >&2
+    exit 1
+  fi
   address=$(head -n 1 "$busdir/address" 2>/dev/null)
   if [ -z "$address" ]; then
     echo "dunst-server.sh: no test bus in $busdir" >&2
@@ -48,5 +56,5 @@ stop)
   stop
   exit 0
   ;;
-*) echo "usage: $0 start|stop DIR BUSDIR DISPLAYNUMBER" >&2; exit 2 ;;
+*) echo "usage: $0 start|stop DIR BUSDIR DISPLAY" >&2; exit 2 ;;
 esac

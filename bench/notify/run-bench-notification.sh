@@ -18,5 +18,7 @@ cleanup() {
 trap cleanup EXIT
 "$support/session-bus.sh" start "$work/bus"
 "$support/xvfb-server.sh" start "$work/xvfb" "$display"
+# An X server that picks its own number writes it to its folder.
+[ -f "$work/xvfb/display" ] && display="$work/xvfb"
 "$support/dunst-server.sh" start "$work/dunst" "$work/bus" "$display"
 QT_QPA_PLATFORM=offscreen "$build/bin/bench_notification" "$(cat "$work/bus/address")"

@@ -156,9 +156,9 @@ struct Timer {
             std::snprintf(text, sizeof text, "cannot %s", cannot);
             return say(text);
         }
-        itimerspec spec{};
-        spec.it_value.tv_sec = static_cast<time_t>(second);
-        if (timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr) != 0)
+        itimerspec at{};
+        at.it_value.tv_sec = static_cast<time_t>(second);
+        if (timerfd_settime(fd, TFD_TIMER_ABSTIME, &at, nullptr) != 0)
             return say("error settime");
         armedAt = second;
         say("ok");

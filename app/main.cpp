@@ -12,10 +12,13 @@
 #include "sound/pulse_mixer.h"
 #include "sound/pulse_wave_player.h"
 #include "ui/autostart.h"
+#include "ui/dbus_alarm_notifier.h"
 #include "ui/file_opener.h"
 #include "ui/file_picker.h"
 #include "ui/form1.h"
+#include "ui/helper_wake_timer.h"
 #include "ui/links.h"
+#include "ui/logind_sleep_watcher.h"
 #include "ui/private_folder.h"
 #include "ui/save_failure_reporter.h"
 #include "ui/signal_watcher.h"
@@ -23,6 +26,7 @@
 #include "ui/tray_availability.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
@@ -135,9 +139,16 @@ int main(int argc, char *argv[])
     XdgAutostart autostart = autostartEntries();
     MessageBoxSaveFailureReporter saveFailures;
 
+    // The installed icon and desktop entry are named by the application id.
+    DbusAlarmNotifier notifier(QDBusConnection::sessionBus(), QStringLiteral(MORROWTONE_APP_ID),
+                               QStringLiteral(MORROWTONE_APP_ID));
+    HelperWakeTimer wakeTimer(files.wakeHelper);
+    LogindSleepWatcher sleepWatcher(QDBusConnection::systemBus());
+
     ScheduleModel model;
     Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
-                         fileOpener, linkOpener, filePicker, tray, autostart, saveFailures});
+                         fileOpener, linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer,
+                         sleepWatcher});
     SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);

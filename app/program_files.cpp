@@ -13,9 +13,12 @@ ProgramFiles locateProgramFiles(const ProgramFileFacts &facts)
         files.dataFolder = QDir::cleanPath(executableFolder.filePath(QStringLiteral("../share/morrowtone")));
         files.privateFolder = QDir::cleanPath(QDir(facts.configFolder).filePath(QStringLiteral("morrowtone")));
         files.settingsFile = files.privateFolder + QStringLiteral("/settings.txt");
+        files.wakeHelper = QDir::cleanPath(executableFolder.filePath(QString::fromUtf8(kWakeHelperFromBin)
+                                                                     + QStringLiteral("/morrowtone-wake")));
     } else {
         files.dataFolder = QDir::cleanPath(facts.executableFolder);
         files.settingsFile = QDir(files.dataFolder).filePath(QStringLiteral("settings.txt"));
+        files.wakeHelper = QDir(files.dataFolder).filePath(QStringLiteral("morrowtone-wake"));
     }
     if (!facts.settingsOption.isEmpty()) {
         files.settingsFile = QDir(facts.workingFolder).absoluteFilePath(facts.settingsOption);

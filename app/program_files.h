@@ -5,6 +5,10 @@
 
 namespace morrowtone {
 
+// Where the wake helper is installed, from the folder of the installed
+// executable (as the install rules lay them out).
+inline constexpr char kWakeHelperFromBin[] = MORROWTONE_WAKE_HELPER_FROM_BINDIR;
+
 // What the location rule looks at.
 struct ProgramFileFacts {
     QString executableFolder;
@@ -28,13 +32,17 @@ struct ProgramFiles {
     // A folder to create, private to the user (mode 0700), before the
     // settings are read; empty when there is none to create.
     QString privateFolder;
+    // The wake helper morrowtone-wake (which may be missing).
+    QString wakeHelper;
 };
 
 // The location rule. Run from its own folder (blank.wav beside the
 // executable), the program keeps settings.txt beside the executable;
 // installed (blank.wav in ../share/morrowtone/), in the configuration
 // folder's morrowtone/; --settings names the file in either case. A copy with
-// blank.wav in neither place keeps everything beside the executable.
+// blank.wav in neither place keeps everything beside the executable. The
+// wake helper lies beside the executable, or installed in libexec/morrowtone/
+// (kWakeHelperFromBin from the executable's folder).
 ProgramFiles locateProgramFiles(const ProgramFileFacts &facts);
 
 } // namespace morrowtone

@@ -56,8 +56,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's platform plugins are loaded at run time, so dpkg-shlibdeps cannot see
 # them; without one no window can open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The fonts the window was laid out with; xdg-open for files and links.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils")
+# The fonts the window was laid out with; xdg-open for files and links;
+# setcap, with which the post-install step lets the wake helper wake the
+# computer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils, libcap2-bin")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Control files: files under /etc are conffiles; any maintainer script found

@@ -11,6 +11,9 @@ packages=(
   libcdio-dev libcdio-paranoia-dev
   # the window's fonts: a face with the metrics its captions were laid out for
   fonts-dejavu-core fonts-liberation2
+  # the window on Wayland desktops; setcap, which gives the wake helper its
+  # capability when installing
+  qt6-wayland libcap2-bin
 )
 if [ "${1:-}" = "--tests" ]; then
   # A private sound server, a virtual X server with a small tray and a
@@ -22,6 +25,9 @@ if [ "${1:-}" = "--tests" ]; then
              desktop-file-utils appstream lintian dpkg-dev fakeroot file)
   # Named time zones, for the engine's tests across clock changes.
   packages+=(tzdata)
+  # A private session bus with a real notification daemon, and a headless
+  # Wayland compositor.
+  packages+=(dbus-daemon dbus-bin dunst weston)
 fi
 
 missing=()

@@ -6,6 +6,7 @@
 #include "engine/day_index.h"
 #include "engine/time_text.h"
 #include "key_preview.h"
+#include "next_alarm_tracker.h"
 #include "signal_watcher.h"
 #include "sound/volume_fader.h"
 #include "time_box.h"
@@ -94,7 +95,7 @@ Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *pare
     Timer2 = new VolumeFader(services_.mixer, model_, this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     actions_ = std::make_unique<WindowAlarmActions>(*this, services_.wavePlayer, services_.cdAudio,
-                                                    services_.fileOpener, *Timer2);
+                                                    services_.fileOpener, *Timer2, services_.notifier, locale_);
     engine_ = std::make_unique<AlarmEngine>(model_, services_.clock, *actions_, locale_);
 
     refreshFromModel();
@@ -112,6 +113,7 @@ Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *pare
     connect(&services_.tray, &TrayAvailability::changed, this, &Form1::followTray);
 
     keyPreview_ = new KeyPreview(*this, *engine_, this);
+    connectDesktopServices();
 
     connect(Timer1, &QTimer::timeout, this, &Form1::timer1Tick);
     armTimer1();
@@ -122,6 +124,8 @@ Form1::~Form1()
     // The engine calls back into the controls; let it go before they do.
     delete keyPreview_;
     keyPreview_ = nullptr;
+    delete tracker_;
+    tracker_ = nullptr;
     Timer1->stop();
     Timer3->stop();
 }
@@ -135,6 +139,11 @@ void Form1::bindToModel()
         bindCheck(Check4[i], day.firstAlarmOn);
         bindTime(TimeBox2[i], day.secondAlarmTime);
         bindCheck(Check5[i], day.secondAlarmOn);
+        // After the bindings above, so the model already holds the edit.
+        connect(TimeBox1[i], &QTimeEdit::timeChanged, this, &Form1::alarmTimesEdited);
+        connect(Check4[i], &QCheckBox::stateChanged, this, &Form1::alarmTimesEdited);
+        connect(TimeBox2[i], &QTimeEdit::timeChanged, this, &Form1::alarmTimesEdited);
+        connect(Check5[i], &QCheckBox::stateChanged, this, &Form1::alarmTimesEdited);
         bindCheck(Check1[i], day.playWave);
         bindText(Text1[i], day.waveFile);
         bindCheck(Check2[i], day.playCd);
@@ -331,8 +340,10 @@ void Form1::armTimer1()
 void Form1::timer1Tick()
 {
     engine_->tick();
-    if (!unloaded_)
-        armTimer1();
+    if (unloaded_)
+        return;
+    tracker_->afterTick();
+    armTimer1();
 }
 
 void Form1::focusHiddenButton()

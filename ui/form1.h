@@ -27,6 +27,7 @@ namespace morrowtone {
 
 class ClickableLabel;
 class KeyPreview;
+class NextAlarmTracker;
 class SignalWatcher;
 class TimeBox;
 class UpDown;
@@ -88,6 +89,11 @@ public:
     const AlarmEngine &engine() const { return *engine_; }
     const VolumeFader &fader() const { return *Timer2; }
 
+signals:
+    // An alarm time or an alarm's armed box was edited (the model holds the
+    // edit already).
+    void alarmTimesEdited();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -130,6 +136,9 @@ private:
     void bindToModel();
     void connectHandlers();
     void applyCdProbe(int trackCount);
+    // The notifications' actions, the next alarm, waking and resuming.
+    void connectDesktopServices();
+    void resumedFromSleep();
     void minimiseToTray();
     void shutDown(bool autoSave);
     void autoSaveUnattended();
@@ -148,6 +157,7 @@ private:
     std::unique_ptr<WindowAlarmActions> actions_;
     std::unique_ptr<AlarmEngine> engine_;
     KeyPreview *keyPreview_ = nullptr;
+    NextAlarmTracker *tracker_ = nullptr;
     QSystemTrayIcon *tray_ = nullptr;
     bool unloaded_ = false;
 };

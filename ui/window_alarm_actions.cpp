@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_alarm_actions.h"
 
+#include "alarm_notifier.h"
+#include "engine/alarm_texts.h"
 #include "file_opener.h"
 #include "form1.h"
 #include "sound/cd_audio.h"
 #include "sound/volume_fader.h"
 #include "sound/wave_player.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace morrowtone {
 
@@ -17,7 +22,19 @@ void WindowAlarmActions::openFile(const QString &path) { opener_.open(path); }
 void WindowAlarmActions::startFade() { fader_.startFade(); }
 void WindowAlarmActions::focusHiddenButton() { window_.focusHiddenButton(); }
 
-void WindowAlarmActions::restoreWindow() { window_.restoreWindow(); }
+void WindowAlarmActions::restoreWindow()
+{
+    window_.restoreWindow();
+    // A Wayland compositor lets no window restore or raise itself, and Qt
+    // cannot ask it to leave the minimised state; a window mapped anew comes
+    // back, on top. So a shown window that the compositor keeps out of sight
+    // is mapped again.
+    if (QGuiApplication::platformName() == u"wayland" && window_.isVisible() && window_.windowHandle()
+        && !window_.windowHandle()->isExposed()) {
+        window_.hide();
+        window_.show();
+    }
+}
 void WindowAlarmActions::setForeground() { window_.setForeground(); }
 void WindowAlarmActions::showWindow() { window_.show(); }
 void WindowAlarmActions::removeTrayIcon() { window_.removeTrayIcon(); }
@@ -30,8 +47,16 @@ void WindowAlarmActions::showClockText(int dayIndex, const QString &text)
     window_.showClockText(dayIndex, text);
 }
 
-void WindowAlarmActions::showAlarmNotification(int, int, const QTime &) {}
-void WindowAlarmActions::closeAlarmNotification() {}
-void WindowAlarmActions::reportMissedAlarms(const QList<MissedAlarm> &) {}
+void WindowAlarmActions::showAlarmNotification(int dayIndex, int, const QTime &slotTime)
+{
+    notifier_.showAlarm(alarmNotificationBody(dayIndex, slotTime, locale_));
+}
+
+void WindowAlarmActions::closeAlarmNotification() { notifier_.closeAlarm(); }
+
+void WindowAlarmActions::reportMissedAlarms(const QList<MissedAlarm> &missed)
+{
+    notifier_.showMissed(missedAlarmsBody(missed, locale_));
+}
 
 } // namespace morrowtone

@@ -3,8 +3,11 @@
 
 #include "engine/alarm_actions.h"
 
+#include <QLocale>
+
 namespace morrowtone {
 
+class AlarmNotifier;
 class CdAudioDevice;
 class FileOpener;
 class Form1;
@@ -12,12 +15,14 @@ class VolumeFader;
 class WavePlayer;
 
 // What a firing alarm and its dismissal do, carried out on the window and
-// its sound and file services.
+// its sound, file and notification services. The notifications' texts are
+// written in `locale`.
 class WindowAlarmActions final : public AlarmActions {
 public:
     WindowAlarmActions(Form1 &window, WavePlayer &wave, CdAudioDevice &cd, FileOpener &opener,
-                       VolumeFader &fader)
-        : window_(window), wave_(wave), cd_(cd), opener_(opener), fader_(fader)
+                       VolumeFader &fader, AlarmNotifier &notifier, QLocale locale)
+        : window_(window), wave_(wave), cd_(cd), opener_(opener), fader_(fader), notifier_(notifier),
+          locale_(std::move(locale))
     {
     }
 
@@ -36,7 +41,6 @@ public:
     void stopBlink() override;
     void hidePrompt() override;
     void showClockText(int dayIndex, const QString &text) override;
-    // Empty for now: nothing shows desktop notifications yet.
     void showAlarmNotification(int dayIndex, int slot, const QTime &slotTime) override;
     void closeAlarmNotification() override;
     void reportMissedAlarms(const QList<MissedAlarm> &missed) override;
@@ -47,6 +51,8 @@ private:
     CdAudioDevice &cd_;
     FileOpener &opener_;
     VolumeFader &fader_;
+    AlarmNotifier &notifier_;
+    QLocale locale_;
 };
 
 } // namespace morrowtone

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "alarm_notifier.h"
 #include "autostart.h"
 #include "engine/clock.h"
 #include "file_opener.h"
@@ -10,7 +11,9 @@
 #include "settings/settings_store.h"
 #include "sound/cd_audio.h"
 #include "sound/mixer.h"
+#include "sleep_watcher.h"
 #include "sound/wave_player.h"
+#include "wake_timer.h"
 #include "tray_availability.h"
 
 #include <functional>
@@ -36,6 +39,12 @@ struct WindowServices {
     AutostartSetting &autostart;
     // A save that failed, told to the user.
     SaveFailureReporter &saveFailures;
+    // The desktop notifications of alarms, with their Stop and Snooze.
+    AlarmNotifier &notifier;
+    // Wakes the computer from sleep for the next alarm.
+    WakeTimer &wakeTimer;
+    // Tells when the system resumed from sleep.
+    SleepWatcher &sleepWatcher;
     LinkTargets links = configuredLinkTargets();
 };
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where the program keeps its settings and finds blank.wav.
+// Where the program keeps its settings and finds blank.wav and the wake
+// helper.
 #include "app/program_files.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace morrowtone;
@@ -17,26 +19,33 @@ private slots:
         QTest::addColumn<QString>("settingsFile");
         QTest::addColumn<QString>("dataFolder");
         QTest::addColumn<QString>("privateFolder");
+        QTest::addColumn<QString>("wakeHelper");
 
         const QString exe = QStringLiteral("/opt/mt/bin");
         const QString config = QStringLiteral("/home/ann/.config/morrowtone");
+        const QString helperBeside = exe + "/morrowtone-wake";
+        const QString helperInstalled =
+            QDir::cleanPath(exe + "/" + QString::fromUtf8(kWakeHelperFromBin) + "/morrowtone-wake");
         QTest::newRow("build tree: beside the executable")
-            << true << false << QString() << exe + "/settings.txt" << exe << QString();
+            << true << false << QString() << exe + "/settings.txt" << exe << QString() << helperBeside;
         QTest::newRow("installed: the user's configuration folder")
-            << false << true << QString() << config + "/settings.txt" << "/opt/mt/share/morrowtone" << config;
+            << false << true << QString() << config + "/settings.txt" << "/opt/mt/share/morrowtone" << config
+            << helperInstalled;
         QTest::newRow("both: beside the executable wins")
-            << true << true << QString() << exe + "/settings.txt" << exe << QString();
+            << true << true << QString() << exe + "/settings.txt" << exe << QString() << helperBeside;
         QTest::newRow("neither: beside the executable")
-            << false << false << QString() << exe + "/settings.txt" << exe << QString();
+            << false << false << QString() << exe + "/settings.txt" << exe << QString() << helperBeside;
         QTest::newRow("--settings absolute, build tree")
-            << true << false << "/srv/alarms.txt" << "/srv/alarms.txt" << exe << QString();
+            << true << false << "/srv/alarms.txt" << "/srv/alarms.txt" << exe << QString() << helperBeside;
         QTest::newRow("--settings absolute, installed: nothing created")
-            << false << true << "/srv/alarms.txt" << "/srv/alarms.txt" << "/opt/mt/share/morrowtone" << QString();
+            << false << true << "/srv/alarms.txt" << "/srv/alarms.txt" << "/opt/mt/share/morrowtone" << QString()
+            << helperInstalled;
         QTest::newRow("--settings relative: from the working folder")
             << false << true << "week/alarms.txt" << "/home/ann/work/week/alarms.txt" << "/opt/mt/share/morrowtone"
-            << QString();
+            << QString() << helperInstalled;
         QTest::newRow("--settings with blanks and quotes")
-            << true << false << "my 'alarms' \"x\".txt" << "/home/ann/work/my 'alarms' \"x\".txt" << exe << QString();
+            << true << false << "my 'alarms' \"x\".txt" << "/home/ann/work/my 'alarms' \"x\".txt" << exe << QString()
+            << helperBeside;
     }
     void locationRule()
     {
@@ -55,6 +64,7 @@ private slots:
         QTEST(files.settingsFile, "settingsFile");
         QTEST(files.dataFolder, "dataFolder");
         QTEST(files.privateFolder, "privateFolder");
+        QTEST(files.wakeHelper, "wakeHelper");
     }
 };
 

@@ -5,9 +5,11 @@
 #  - `cpack -G DEB` builds morrowtone_<version>_<arch>.deb, lintian finds no
 #    error in it (its warnings are printed), and its desktop entry, autostart
 #    entry and metainfo pass desktop-file-validate and appstreamcli;
+#  - its post-install step gives the wake helper its capability;
 #  - unpacked with dpkg-deb -x, the program runs from the unpacked tree:
 #    --version, and under Xvfb (DISPLAY) with HOME in a temporary folder it
-#    keeps its settings in that HOME's .config/morrowtone/settings.txt.
+#    keeps its settings in that HOME's .config/morrowtone/settings.txt and
+#    starts the wake helper from libexec/morrowtone/.
 # Usage: test-deb-package.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build=$1 version=$2 id=$3
@@ -25,7 +27,7 @@ step() { echo "== $*"; }
 
 step "cmake --install to a temporary prefix"
 cmake --install "$build" --prefix "$work/local" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
-for f in bin/morrowtone share/morrowtone/blank.wav "share/applications/$id.desktop" \
+for f in bin/morrowtone libexec/morrowtone/morrowtone-wake share/morrowtone/blank.wav "share/applications/$id.desktop" \
          "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
          share/man/man1/morrowtone.1.gz "etc/xdg/autostart/$id.desktop"; do
   [ -f "$work/local/$f" ] || fail "cmake --install did not install $f"
@@ -47,6 +49,7 @@ dpkg-deb --field "$deb" Package Version Section Maintainer Depends Description
 # Exactly these files, nothing more.
 expected="./etc/xdg/autostart/$id.desktop
 ./usr/bin/morrowtone
+./usr/libexec/morrowtone/morrowtone-wake
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/morrowtone/changelog.gz
 ./usr/share/doc/morrowtone/copyright
@@ -62,6 +65,12 @@ expected="./etc/xdg/autostart/$id.desktop
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | LC_ALL=C sort)
 [ "$contents" = "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ] || fail "the package holds:
 $contents"
+
+step "the post-install step gives the wake helper its capability"
+dpkg-deb -e "$deb" "$work/control"
+grep -q 'setcap cap_wake_alarm+ep "$helper"' "$work/control/postinst" || fail "postinst sets no capability"
+grep -qx 'helper=/usr/libexec/morrowtone/morrowtone-wake' "$work/control/postinst" || fail "postinst names another helper"
+! grep -q 'chmod.*s' "$work/control/postinst" || fail "postinst makes something setuid"
 
 step "lintian (fails on errors; warnings and notes are shown)"
 lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian reports errors"
@@ -95,6 +104,10 @@ done
 [ -s "$settings" ] || fail "no $settings"
 [ "$(stat -c %a "$home/.config/morrowtone")" = 700 ] || fail "the settings folder is not private"
 [ ! -e "$root/usr/bin/settings.txt" ] || fail "settings written beside the installed executable"
+helper_pid=$(pgrep -P "$program_pid" -x morrowtone-wake || true)
+[ -n "$helper_pid" ] || fail "the program started no wake helper"
+[ "$(readlink "/proc/$helper_pid/exe")" = "$root/usr/libexec/morrowtone/morrowtone-wake" ] \
+  || fail "the wake helper came from $(readlink "/proc/$helper_pid/exe")"
 kill -TERM "$program_pid"
 status=0
 wait "$program_pid" || status=$?

@@ -2,6 +2,12 @@
 #pragma once
 
 #include "engine/clock.h"
+#include "ui/alarm_notifier.h"
+#include "ui/file_opener.h"
+#include "ui/file_picker.h"
+#include "ui/links.h"
+#include "ui/sleep_watcher.h"
+#include "ui/wake_timer.h"
 #include "ui/autostart.h"
 #include "ui/file_opener.h"
 #include "ui/file_picker.h"
@@ -14,6 +20,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <cstdint>
 #include <optional>
 
 namespace morrowtone::test {
@@ -59,6 +66,48 @@ public:
     QList<std::optional<QString>> answers;
     QStringList starts;
     QStringList filters;
+};
+
+// Writes what the window asks of the notifications into a log ("alarm
+// <body>", "close", "missed <body>"); the test plays the user's actions by
+// emitting stopRequested() and snoozeRequested().
+class RecordingNotifier final : public AlarmNotifier {
+public:
+    void showAlarm(const QString &body) override { log << QStringLiteral("alarm ") + body; }
+    void closeAlarm() override { log << QStringLiteral("close"); }
+    void showMissed(const QString &body) override { log << QStringLiteral("missed ") + body; }
+    QStringList log;
+};
+
+// Keeps the wake time asked for; the test sets whether it can wake.
+class FakeWakeTimer final : public WakeTimer {
+public:
+    void wakeAt(std::optional<std::int64_t> epochSecond) override
+    {
+        if (known && epochSecond == wakeTime)
+            return;
+        known = true;
+        wakeTime = epochSecond;
+        ++settings;
+    }
+    void forgetWakeTime() override { known = false; }
+    WakeSupport support() const override { return support_; }
+    void setSupport(WakeSupport support)
+    {
+        support_ = support;
+        emit supportChanged();
+    }
+
+    bool known = false;
+    std::optional<std::int64_t> wakeTime;
+    int settings = 0; // how many times a wake time was set
+
+private:
+    WakeSupport support_ = WakeSupport::Unknown;
+};
+
+// A resumption on the test's command: emit resumed().
+class FakeSleepWatcher final : public SleepWatcher {
 };
 
 // A system tray that is there or not as the test says.

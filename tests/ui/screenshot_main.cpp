@@ -40,12 +40,15 @@ int main(int argc, char *argv[])
     test::RecordingFileOpener files;
     test::RecordingLinkOpener links;
     test::FakeFilePicker picker;
+    test::RecordingNotifier notifier;
+    test::FakeWakeTimer wake;
+    test::FakeSleepWatcher sleep;
     test::FakeTrayAvailability tray;
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
     Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, tray, autostart,
-                         saveFailures});
+                         saveFailures, notifier, wake, sleep});
     test::control<QTimer>(window, "Timer1")->stop();
     window.load();
     window.show();

@@ -61,7 +61,7 @@ private slots:
         QTRY_VERIFY(!form.isVisible());
         QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
         QVERIFY(tray->isVisible());
-        QCOMPARE(tray->toolTip(), QStringLiteral("Morrowtone"));
+        QCOMPARE(tray->toolTip(), QStringLiteral("Morrowtone\nNext alarm: Mon 7:00:00 AM"));
 
         ringAt(rig, kMonday);
         QVERIFY(form.isVisible());

@@ -52,7 +52,7 @@ private slots:
         form.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!form.isVisible());
         QVERIFY(tray->isVisible());
-        QCOMPARE(tray->toolTip(), QStringLiteral("Morrowtone"));
+        QCOMPARE(tray->toolTip(), QStringLiteral("Morrowtone\nNext alarm: Mon 7:00:00 AM"));
         QVERIFY(!tray->icon().isNull());
 
         emit tray->activated(QSystemTrayIcon::ActivationReason(reason));

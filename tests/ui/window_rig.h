@@ -83,7 +83,7 @@ struct WindowRig {
     // Builds the window (not yet loaded).
     Form1 &build()
     {
-        form = std::make_unique<Form1>(model, WindowServices{clock, wave, cd, mixer, settings,
+        form = std::make_unique<Form1>(model, WindowServices{clock, realWave ? *realWave : wave, cd, mixer, settings,
                                                              [this] {
                                                                  log << QStringLiteral("probe");
                                                                  if (atProbe)
@@ -91,6 +91,8 @@ struct WindowRig {
                                                                  return trackCount;
                                                              },
                                                              files, links, picker, *trayInUse, autostart, *saveFailuresInUse,
+                                                             realNotifier ? *realNotifier : notifier,
+                                                             realWake ? *realWake : wake, sleep,
                                                              targets});
         control<QTimer>(*form, "Timer1")->stop();
         return *form;
@@ -106,6 +108,13 @@ struct WindowRig {
     RecordingFileOpener files;
     RecordingLinkOpener links;
     FakeFilePicker picker;
+    RecordingNotifier notifier;
+    // Real services in place of the recording ones, when set before build().
+    WavePlayer *realWave = nullptr;
+    AlarmNotifier *realNotifier = nullptr;
+    WakeTimer *realWake = nullptr;
+    FakeWakeTimer wake;
+    FakeSleepWatcher sleep;
     FakeTrayAvailability tray;
     // The tray the window sees; a test may put the real one in its place.
     TrayAvailability *trayInUse = &tray;

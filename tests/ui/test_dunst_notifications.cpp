@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The alarm's notification on a real notification daemon: dunst on the
+// tests' Xvfb display and a private session bus. The window rings through
+// the private sound server, whose null sink is recorded.
+#include "test_bus.h"
+#include "window_rig.h"
+
+#include "../sound/pulse_recorder.h"
+#include "../sound/signal_analysis.h"
+#include "../sound/sink_volume.h"
+#include "sound/pulse_connection.h"
+#include "sound/pulse_wave_player.h"
+#include "ui/dbus_alarm_notifier.h"
+#include "ui/time_box.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+namespace {
+
+const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
+constexpr float kSilent = 0.002f;
+const QDate kMonday(2026, 12, 14);
+
+QDateTime monday(const QTime &t) { return QDateTime(kMonday, t); }
+
+// Half a second of the sink, after the sound had time to start or stop.
+// A whole period of the built-in sound (a chime once a second), after the
+// sound had time to start or stop.
+audio::Samples heardNow(PulseRecorder &recorder)
+{
+    return audio::slice(recorder.record(1.5), 0.3, 1.5, PulseRecorder::kRate);
+}
+
+} // namespace
+
+class TestDunstNotifications : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        useEnglishLocale();
+        QVERIFY(resetSinkVolume(kServer));
+        address_ = testBusAddress(QStringLiteral(MORROWTONE_TEST_NOTIFY_BUS_DIR));
+        QVERIFY2(!address_.isEmpty(), "no test bus");
+        bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("dunst-test")));
+        QVERIFY(bus_->isConnected());
+        dunst_ = std::make_unique<Dunst>(address_);
+        QCOMPARE(dunst_->displayed(), 0);
+    }
+
+    void cleanup() { dunst_->ctl({QStringLiteral("close-all")}); }
+
+    // The alarm rings and shows its notification; its Stop (a click on it)
+    // silences the alarm and the notification goes.
+    void stopFromTheNotification()
+    {
+        Rig rig(*bus_);
+        Form1 &form = rig.buildMondayAlarm();
+        PulseRecorder recorder(kServer);
+        QVERIFY(recorder.isRecording());
+
+        rig.window.clock.set(monday(QTime(7, 0, 0)));
+        form.timer1Tick();
+        QTRY_COMPARE(dunst_->displayed(), 1);
+        QVERIFY2(audio::peak(heardNow(recorder)) > 0.1f, "the alarm is not heard");
+
+        const qsizetype closed = dunst_->history().size();
+        QCOMPARE(dunst_->ctl({QStringLiteral("action"), QStringLiteral("0")}), QByteArray());
+        QTRY_VERIFY(!form.engine().isRinging());
+        QVERIFY2(audio::peak(heardNow(recorder)) < kSilent, "the alarm goes on after Stop");
+        QTRY_COMPARE(dunst_->displayed(), 0);
+
+        const QList<QVariantMap> history = dunst_->history();
+        QCOMPARE(history.size(), closed + 1);
+        const QVariantMap shown = dunst_->latest();
+        QCOMPARE(shown.value("appname").toString(), QStringLiteral("Morrowtone"));
+        QCOMPARE(shown.value("summary").toString(), QStringLiteral("Alarm"));
+        QCOMPARE(shown.value("body").toString(), QStringLiteral("Monday, 7:00:00 AM"));
+        QCOMPARE(shown.value("category").toString(), QStringLiteral("x-morrowtone.alarm"));
+        QCOMPARE(shown.value("default_action_name").toString(), QStringLiteral("default"));
+        // The tests' dunst shows the urgency and the icon's name first.
+        QCOMPARE(shown.value("message").toString(),
+                 QStringLiteral("critical morrowtone\nAlarm\nMonday, 7:00:00 AM"));
+        QCOMPARE(shown.value("timeout").toLongLong(), 0); // stays until closed
+    }
+
+    // A second firing replaces the notification; a key in the window stops
+    // the alarm and closes it.
+    void secondFiringReplacesAndKeyCloses()
+    {
+        Rig rig(*bus_);
+        Form1 &form = rig.buildMondayAlarm();
+        control<QCheckBox>(form, "Check5", 0)->setChecked(true);
+        control<TimeBox>(form, "TimeBox2", 0)->setTime(QTime(7, 0, 5));
+        const qsizetype closed = dunst_->history().size();
+
+        rig.window.clock.set(monday(QTime(7, 0, 0)));
+        form.timer1Tick();
+        QTRY_COMPARE(dunst_->displayed(), 1);
+        rig.window.clock.set(monday(QTime(7, 0, 5)));
+        form.timer1Tick();
+        // Replaced in place: still one, and nothing went to the history.
+        QTest::qWait(300);
+        QCOMPARE(dunst_->displayed(), 1);
+        QCOMPARE(dunst_->history().size(), closed);
+
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Shift);
+        QVERIFY(!form.engine().isRinging());
+        QTRY_COMPARE(dunst_->displayed(), 0);
+        const QList<QVariantMap> history = dunst_->history();
+        QCOMPARE(history.size(), closed + 1);
+        QCOMPARE(dunst_->latest().value("body").toString(), QStringLiteral("Monday, 7:00:05 AM"));
+    }
+
+    // Alarms slept through: one notice of normal urgency naming them.
+    void missedAlarmsNotice()
+    {
+        Rig rig(*bus_);
+        Form1 &form = rig.buildMondayAlarm();
+        rig.window.clock.set(monday(QTime(6, 58, 0)));
+        form.timer1Tick();
+        rig.window.clock.set(monday(QTime(7, 30, 0)));
+        form.timer1Tick();
+        QTRY_COMPARE(dunst_->displayed(), 1);
+        QVERIFY(!form.engine().isRinging());
+        dunst_->ctl({QStringLiteral("close")});
+        QTRY_COMPARE(dunst_->displayed(), 0);
+        const QVariantMap shown = dunst_->latest();
+        QCOMPARE(shown.value("message").toString(),
+                 QStringLiteral("normal morrowtone\nMissed alarm\nMonday, 7:00:00 AM"));
+    }
+
+private:
+    // The window with the real wave player and notifier.
+    struct Rig {
+        explicit Rig(const QDBusConnection &bus) : notifier(bus, QStringLiteral("morrowtone"))
+        {
+            window.realWave = &wave;
+            window.realNotifier = &notifier;
+        }
+
+        // Monday's first alarm at 7:00:00 rings the built-in sound; the
+        // clock stands just before it.
+        Form1 &buildMondayAlarm()
+        {
+            window.clock.set(monday(QTime(6, 59, 59)));
+            Form1 &form = window.build();
+            form.load();
+            for (int d = 0; d < kDaysPerWeek; ++d) {
+                control<QCheckBox>(form, "Check4", d)->setChecked(d == 0);
+                control<QCheckBox>(form, "Check5", d)->setChecked(false);
+            }
+            control<QCheckBox>(form, "Check1", 0)->setChecked(true);
+            control<QLineEdit>(form, "Text1", 0)->clear();
+            return form;
+        }
+
+        PulseConnection connection{QString::fromUtf8(kServer)};
+        PulseWavePlayer wave{connection, QCoreApplication::applicationDirPath()};
+        DbusAlarmNotifier notifier;
+        WindowRig window;
+    };
+
+    QString address_;
+    std::unique_ptr<QDBusConnection> bus_;
+    std::unique_ptr<Dunst> dunst_;
+};
+
+QTEST_MAIN(TestDunstNotifications)
+#include "test_dunst_notifications.moc"

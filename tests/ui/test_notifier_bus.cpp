@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The notifier against a notification service the test plays on a private
+// bus: what it sends, signals that come before the answer, signals from
+// another sender, a close or a second alarm while a call is on its way; and
+// the window ringing with no service, no bus, or a service that never
+// answers.
+#include "test_bus.h"
+#include "window_rig.h"
+
+#include "ui/dbus_alarm_notifier.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+namespace {
+
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+// org.freedesktop.Notifications, answering each Notify only when the test
+// says so.
+class FakeNotificationService : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Call {
+        QDBusMessage message;
+        uint replacesId;
+        QString appName, icon, summary, body;
+        QStringList actions;
+        QVariantMap hints;
+        int timeout;
+    };
+
+    explicit FakeNotificationService(QDBusConnection bus) : bus_(bus) {}
+
+    bool start()
+    {
+        return bus_.registerObject(kPath, this, QDBusConnection::ExportAllSlots)
+            && bus_.registerService(QStringLiteral("org.freedesktop.Notifications"));
+    }
+    ~FakeNotificationService() override
+    {
+        bus_.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus_.unregisterObject(kPath);
+    }
+
+    void answer(int call, uint id) { bus_.send(calls.at(call).message.createReply(id)); }
+
+    // Sends a signal of the service's interface, from `from` (by default
+    // the service's own connection).
+    void emitSignal(const QString &name, const QVariantList &arguments, std::optional<QDBusConnection> from = {})
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, name);
+        signal.setArguments(arguments);
+        (from ? *from : bus_).send(signal);
+    }
+
+    QList<Call> calls;
+    QList<uint> closed;
+
+public slots:
+    uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
+                const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
+    {
+        setDelayedReply(true);
+        calls << Call{message(), replacesId, appName, icon, summary, body, actions, hints, timeout};
+        return 0;
+    }
+    void CloseNotification(uint id) { closed << id; }
+
+private:
+    QDBusConnection bus_;
+};
+
+QDBusConnection bareBus(const QString &name) { return connectTestBus(QStringLiteral(MORROWTONE_TEST_BARE_BUS_DIR), name); }
+
+const QDate kMonday(2026, 12, 14);
+
+} // namespace
+
+class TestNotifierBus : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        useEnglishLocale();
+        QVERIFY(bareBus(QStringLiteral("service")).isConnected());
+    }
+
+    void sendsTheAlarmAndActsOnItsActions()
+    {
+        FakeNotificationService service(bareBus(QStringLiteral("service")));
+        QVERIFY(service.start());
+        DbusAlarmNotifier notifier(bareBus(QStringLiteral("program")), QStringLiteral("org.example.Icon"),
+                                   QStringLiteral("org.example.Morrowtone"));
+        QSignalSpy stops(&notifier, &AlarmNotifier::stopRequested);
+        QSignalSpy snoozes(&notifier, &AlarmNotifier::snoozeRequested);
+
+        notifier.showAlarm(QStringLiteral("Monday, 7:00:00 AM"));
+        QTRY_COMPARE(service.calls.size(), 1);
+        const FakeNotificationService::Call &call = service.calls.first();
+        QCOMPARE(call.appName, QStringLiteral("Morrowtone"));
+        QCOMPARE(call.replacesId, 0u);
+        QCOMPARE(call.icon, QStringLiteral("org.example.Icon"));
+        QCOMPARE(call.summary, QStringLiteral("Alarm"));
+        QCOMPARE(call.body, QStringLiteral("Monday, 7:00:00 AM"));
+        QCOMPARE(call.actions, QStringList({"default", "Stop", "snooze", "Snooze 10 Minutes"}));
+        QCOMPARE(call.hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
+        QCOMPARE(call.hints.value("urgency").value<uchar>(), uchar(2));
+        QCOMPARE(call.hints.value("category").toString(), QStringLiteral("x-morrowtone.alarm"));
+        QCOMPARE(call.hints.value("desktop-entry").toString(), QStringLiteral("org.example.Morrowtone"));
+        QCOMPARE(call.timeout, 0);
+
+        // The user is quick: the action comes before the answer does.
+        service.emitSignal(QStringLiteral("ActionInvoked"), {7u, QStringLiteral("snooze")});
+        QTest::qWait(100);
+        QCOMPARE(snoozes.size(), 0);
+        service.answer(0, 7);
+        QTRY_COMPARE(snoozes.size(), 1);
+
+        // Anyone else's signal, or one about another notification, is no
+        // action of the user's.
+        QDBusConnection other = bareBus(QStringLiteral("other"));
+        service.emitSignal(QStringLiteral("ActionInvoked"), {7u, QStringLiteral("default")}, other);
+        service.emitSignal(QStringLiteral("ActionInvoked"), {8u, QStringLiteral("default")});
+        service.emitSignal(QStringLiteral("ActionInvoked"), {7u, QStringLiteral("default")});
+        QTRY_COMPARE(stops.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(stops.size(), 1);
+        QCOMPARE(snoozes.size(), 1);
+
+        notifier.closeAlarm();
+        QTRY_COMPARE(service.closed, QList<uint>{7u});
+    }
+
+    // What comes while a Notify is on its way waits for its answer: a close
+    // closes the id it brings, and of two more alarms only the last is
+    // sent, in place of the first.
+    void closeAndReplaceWaitForTheAnswer()
+    {
+        FakeNotificationService service(bareBus(QStringLiteral("service")));
+        QVERIFY(service.start());
+        DbusAlarmNotifier notifier(bareBus(QStringLiteral("program")), QStringLiteral("morrowtone"));
+
+        notifier.showAlarm(QStringLiteral("A"));
+        QTRY_COMPARE(service.calls.size(), 1);
+        notifier.closeAlarm();
+        service.answer(0, 3);
+        QTRY_COMPARE(service.closed, QList<uint>{3u});
+
+        notifier.showAlarm(QStringLiteral("B"));
+        QTRY_COMPARE(service.calls.size(), 2);
+        QCOMPARE(service.calls.at(1).replacesId, 0u);
+        notifier.showAlarm(QStringLiteral("C"));
+        notifier.showAlarm(QStringLiteral("D"));
+        QTest::qWait(100);
+        QCOMPARE(service.calls.size(), 2);
+        service.answer(1, 4);
+        QTRY_COMPARE(service.calls.size(), 3);
+        QCOMPARE(service.calls.at(2).replacesId, 4u);
+        QCOMPARE(service.calls.at(2).body, QStringLiteral("D"));
+
+        // Closed by the user: the next alarm is a new notification.
+        service.answer(2, 4);
+        service.emitSignal(QStringLiteral("NotificationClosed"), {4u, 2u});
+        QTest::qWait(100);
+        notifier.showAlarm(QStringLiteral("E"));
+        QTRY_COMPARE(service.calls.size(), 4);
+        QCOMPARE(service.calls.at(3).replacesId, 0u);
+    }
+
+    void missedAlarmsNotice()
+    {
+        FakeNotificationService service(bareBus(QStringLiteral("service")));
+        QVERIFY(service.start());
+        DbusAlarmNotifier notifier(bareBus(QStringLiteral("program")), QStringLiteral("morrowtone"));
+        notifier.showMissed(QStringLiteral("Monday, 7:00:00 AM\nTuesday, 7:00:00 AM"));
+        QTRY_COMPARE(service.calls.size(), 1);
+        const FakeNotificationService::Call &call = service.calls.first();
+        QCOMPARE(call.summary, QStringLiteral("Missed alarm"));
+        QCOMPARE(call.body, QStringLiteral("Monday, 7:00:00 AM\nTuesday, 7:00:00 AM"));
+        QCOMPARE(call.actions, QStringList());
+        QCOMPARE(call.hints.value("urgency").value<uchar>(), uchar(1));
+        QCOMPARE(call.hints.value("suppress-sound").toBool(), true);
+    }
+
+    // Whatever the bus does, the alarm rings at its tick, the window comes
+    // back from the tray, the blink runs and a key stops it all.
+    void windowRingsWhateverTheBus_data()
+    {
+        QTest::addColumn<QString>("bus");
+        QTest::newRow("no notification service") << "bare";
+        QTest::newRow("no bus") << "none";
+        QTest::newRow("a service that never answers") << "silent";
+    }
+    void windowRingsWhateverTheBus()
+    {
+        QFETCH(QString, bus);
+        std::unique_ptr<FakeNotificationService> silent;
+        if (bus == u"silent") {
+            silent = std::make_unique<FakeNotificationService>(bareBus(QStringLiteral("service")));
+            QVERIFY(silent->start());
+        }
+        const QDBusConnection connection =
+            bus == u"none" ? QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                                           QStringLiteral("none"))
+                           : bareBus(QStringLiteral("program"));
+        QCOMPARE(connection.isConnected(), bus != u"none");
+        DbusAlarmNotifier notifier(connection, QStringLiteral("morrowtone"));
+        WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
+        rig.realNotifier = &notifier;
+        Form1 &form = rig.build();
+        form.load();
+        control<QCheckBox>(form, "Check1", 0)->setChecked(true);
+        control<QLineEdit>(form, "Text1", 0)->setText(QStringLiteral("/sounds/bell.wav"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!form.isVisible());
+
+        rig.log.clear();
+        rig.clock.set(QDateTime(kMonday, QTime(7, 0, 0)));
+        form.timer1Tick();
+        QVERIFY(rig.log.contains(QStringLiteral("wave loop /sounds/bell.wav")));
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+        // The event loop runs on: the prompt blinks while any call waits.
+        QLabel *prompt = control<QLabel>(form, "Label1");
+        QTRY_VERIFY(prompt->isVisible());
+        QTRY_VERIFY(prompt->isHidden());
+        if (silent)
+            QTRY_COMPARE(silent->calls.size(), 1);
+
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Shift);
+        QVERIFY(!form.engine().isRinging());
+        QVERIFY(rig.log.contains(QStringLiteral("wave stop")));
+    }
+};
+
+QTEST_MAIN(TestNotifierBus)
+#include "test_notifier_bus.moc"

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace morrowtone {
+
+// The desktop notifications of alarms: the one of the alarm that rings, with
+// its "Stop" and "Snooze 10 Minutes" actions, and the notices of alarms that
+// were missed. Every call returns at once; a desktop without notifications
+// simply shows none.
+class AlarmNotifier : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Shows the ringing alarm's notification with this body, in place of the
+    // one shown before, if any.
+    virtual void showAlarm(const QString &body) = 0;
+    // Closes the ringing alarm's notification, if one is shown.
+    virtual void closeAlarm() = 0;
+    // A notice, without sound or actions, of alarms that did not ring.
+    virtual void showMissed(const QString &body) = 0;
+
+signals:
+    // The user chose an action of the ringing alarm's notification.
+    void stopRequested();
+    void snoozeRequested();
+};
+
+} // namespace morrowtone

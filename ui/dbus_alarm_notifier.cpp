@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dbus_alarm_notifier.h"
+
+#include "bus_name_owner.h"
+#include "engine/alarm_texts.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace morrowtone {
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+// Urgency levels of the notification protocol, sent as a byte.
+constexpr uchar kUrgencyNormal = 1;
+constexpr uchar kUrgencyCritical = 2;
+
+} // namespace
+
+DbusAlarmNotifier::DbusAlarmNotifier(const QDBusConnection &bus, QString iconName, QString desktopEntry,
+                                     QObject *parent)
+    : AlarmNotifier(parent), bus_(bus), iconName_(std::move(iconName)), desktopEntry_(std::move(desktopEntry))
+{
+    if (!bus_.isConnected())
+        return;
+    server_ = new BusNameOwner(bus_, kService, this);
+    // The notifications die with the service that showed them; another
+    // owner's ids mean other notifications.
+    connect(server_, &BusNameOwner::ownerChanged, this, [this] {
+        if (alarmId_ != 0 && server_->isKnown() && server_->owner() != alarmServer_)
+            alarmId_ = 0;
+    });
+    // No sender in the match: the bus would then be asked whom the name
+    // belongs to and the answer waited for. The sender is checked on arrival.
+    bus_.connect(QString(), kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+                 SLOT(onActionInvoked(uint, QString, QDBusMessage)));
+    bus_.connect(QString(), kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+                 SLOT(onNotificationClosed(uint, uint, QDBusMessage)));
+}
+
+QDBusMessage DbusAlarmNotifier::notifyCall(uint replacesId, const QString &summary, const QString &body,
+                                           const QStringList &actions, const QVariantMap &hints,
+                                           int expireTimeout) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+    QVariantMap allHints = hints;
+    if (!desktopEntry_.isEmpty())
+        allHints.insert(QStringLiteral("desktop-entry"), desktopEntry_);
+    call << QStringLiteral("Morrowtone") << replacesId << iconName_ << summary << body << actions << allHints
+         << expireTimeout;
+    return call;
+}
+
+void DbusAlarmNotifier::showAlarm(const QString &body)
+{
+    if (!bus_.isConnected())
+        return;
+    closeWhenAnswered_ = false;
+    if (alarmCallPending_) {
+        nextAlarmBody_ = body;
+        return;
+    }
+    sendAlarm(body);
+}
+
+void DbusAlarmNotifier::sendAlarm(const QString &body)
+{
+    const QStringList actions = {QStringLiteral("default"), kStopActionLabel, QStringLiteral("snooze"),
+                                 kSnoozeActionLabel};
+    const QVariantMap hints = {
+        {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
+        {QStringLiteral("category"), QStringLiteral("x-morrowtone.alarm")},
+    };
+    // Never expires: it goes when the alarm is stopped.
+    const QDBusMessage call = notifyCall(alarmId_, kAlarmNotificationSummary, body, actions, hints, 0);
+    alarmCallPending_ = true;
+    auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        const QDBusPendingReply<uint> reply = *finished;
+        finished->deleteLater();
+        if (reply.isError())
+            alarmAnswered(0, QString());
+        else
+            alarmAnswered(reply.value(), reply.reply().service());
+    });
+}
+
+void DbusAlarmNotifier::alarmAnswered(uint id, const QString &server)
+{
+    alarmCallPending_ = false;
+    if (id != 0) {
+        alarmId_ = id;
+        alarmServer_ = server;
+    }
+    // What the service said of the notification before its answer reached
+    // us (the user may click at once) counts now.
+    const std::vector<ServiceSignal> early = std::exchange(earlySignals_, {});
+    for (const ServiceSignal &signal : early)
+        serviceSaid(signal);
+    if (alarmCallPending_)
+        return; // a firing in between sent the next one
+    if (nextAlarmBody_) {
+        const QString body = *nextAlarmBody_;
+        nextAlarmBody_.reset();
+        sendAlarm(body);
+    } else if (closeWhenAnswered_) {
+        closeWhenAnswered_ = false;
+        closeAlarm();
+    }
+}
+
+void DbusAlarmNotifier::closeAlarm()
+{
+    nextAlarmBody_.reset();
+    if (alarmCallPending_) {
+        closeWhenAnswered_ = true;
+        return;
+    }
+    if (alarmId_ == 0)
+        return;
+    closeNotification(alarmId_);
+    alarmId_ = 0;
+}
+
+void DbusAlarmNotifier::closeNotification(uint id)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                       QStringLiteral("CloseNotification"));
+    call << id;
+    // The answer tells nothing needed: the notification is gone either way.
+    bus_.asyncCall(call);
+}
+
+void DbusAlarmNotifier::showMissed(const QString &body)
+{
+    if (!bus_.isConnected())
+        return;
+    const QVariantMap hints = {
+        {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal)},
+        {QStringLiteral("suppress-sound"), true},
+    };
+    bus_.asyncCall(notifyCall(0, kMissedAlarmNotificationSummary, body, {}, hints, -1));
+}
+
+void DbusAlarmNotifier::onActionInvoked(uint id, const QString &actionKey, const QDBusMessage &message)
+{
+    serviceSaid({id, actionKey, message.service(), false});
+}
+
+void DbusAlarmNotifier::onNotificationClosed(uint id, uint, const QDBusMessage &message)
+{
+    serviceSaid({id, QString(), message.service(), true});
+}
+
+void DbusAlarmNotifier::serviceSaid(const ServiceSignal &signal)
+{
+    if (alarmCallPending_) {
+        // Judged once the notification's id is known; a few at most.
+        if (earlySignals_.size() < kMaxEarlySignals)
+            earlySignals_.push_back(signal);
+        return;
+    }
+    // Only about the alarm's notification, from the service that showed it
+    // (which is the name's owner: a new owner drops the id).
+    if (signal.id == 0 || signal.id != alarmId_ || signal.sender != alarmServer_)
+        return;
+    if (signal.closed)
+        alarmId_ = 0;
+    else if (signal.actionKey == u"default")
+        emit stopRequested();
+    else if (signal.actionKey == u"snooze")
+        emit snoozeRequested();
+}
+
+} // namespace morrowtone

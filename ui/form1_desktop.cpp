@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's part in the desktop's services: the notification's actions,
+// the next alarm in the tray's tooltip and on the wake timer, and resuming
+// from sleep.
+
+#include "form1.h"
+
+#include "alarm_notifier.h"
+#include "next_alarm_tracker.h"
+#include "sleep_watcher.h"
+
+namespace morrowtone {
+
+void Form1::connectDesktopServices()
+{
+    tracker_ = new NextAlarmTracker(*engine_, services_.clock, services_.wakeTimer, *tray_, locale_, this);
+    connect(this, &Form1::alarmTimesEdited, tracker_, &NextAlarmTracker::refresh);
+
+    connect(&services_.notifier, &AlarmNotifier::stopRequested, this, [this] {
+        if (!unloaded_)
+            engine_->stopFromNotification();
+    });
+    connect(&services_.notifier, &AlarmNotifier::snoozeRequested, this, [this] {
+        if (unloaded_)
+            return;
+        engine_->snooze();
+        tracker_->refresh();
+    });
+    connect(&services_.sleepWatcher, &SleepWatcher::resumed, this, &Form1::resumedFromSleep);
+}
+
+void Form1::resumedFromSleep()
+{
+    if (unloaded_)
+        return;
+    // What fell due while asleep, now rather than at the next tick.
+    timer1Tick();
+    tracker_->resumed();
+}
+
+} // namespace morrowtone

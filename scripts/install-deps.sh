@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building and running Morrowtone need,
-# when any of them is missing; with --tests, also what the tests need.
+# when any of them is missing; with --tests, also what the tests need; with
+# --bench, what bench/app/run-bench-app.sh needs. Both may be given.
 set -euo pipefail
+want_tests=0 want_bench=0
+for arg in "$@"; do
+  case "$arg" in
+  --tests) want_tests=1 ;;
+  --bench) want_bench=1 ;;
+  *) echo "usage: $0 [--tests] [--bench]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -15,7 +24,7 @@ packages=(
   # capability when installing
   qt6-wayland libcap2-bin
 )
-if [ "${1:-}" = "--tests" ]; then
+if [ "$want_tests" = 1 ]; then
   # A private sound server, a virtual X server with a small tray and a
   # small window manager, the X property reader. The program itself plays
   # through whatever server the desktop runs (PulseAudio or PipeWire), so
@@ -28,6 +37,11 @@ if [ "${1:-}" = "--tests" ]; then
   # A private session bus with a real notification daemon, and a headless
   # Wayland compositor.
   packages+=(dbus-daemon dbus-bin dunst weston)
+fi
+if [ "$want_bench" = 1 ]; then
+  # The whole-program bench: its X map watcher (xcb), a virtual X server
+  # with a small tray, a private sound server and session bus.
+  packages+=(libxcb1-dev xvfb xauth trayer x11-utils pulseaudio pulseaudio-utils dbus-daemon dbus-bin)
 fi
 
 missing=()

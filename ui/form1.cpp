@@ -3,6 +3,7 @@
 
 #include "app_icon.h"
 #include "clickable_label.h"
+#include "control_binding.h"
 #include "engine/day_index.h"
 #include "engine/time_text.h"
 #include "key_preview.h"
@@ -31,55 +32,6 @@
 #include <QTimer>
 
 namespace morrowtone {
-
-namespace {
-
-Qt::CheckState toQt(CheckValue v)
-{
-    switch (v) {
-    case kChecked:
-        return Qt::Checked;
-    case kGrayed:
-        return Qt::PartiallyChecked;
-    default:
-        return Qt::Unchecked;
-    }
-}
-
-CheckValue fromQt(int state)
-{
-    switch (state) {
-    case Qt::Checked:
-        return kChecked;
-    case Qt::PartiallyChecked:
-        return kGrayed;
-    default:
-        return kUnchecked;
-    }
-}
-
-void showCheck(QCheckBox *box, CheckValue v)
-{
-    if (isValidCheckValue(v))
-        box->setCheckState(toQt(v));
-}
-
-void bindCheck(QCheckBox *box, CheckValue &field)
-{
-    QObject::connect(box, &QCheckBox::stateChanged, box, [&field](int state) { field = fromQt(state); });
-}
-
-void bindText(QLineEdit *edit, QString &field)
-{
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [&field](const QString &text) { field = text; });
-}
-
-void bindTime(TimeBox *box, QTime &field)
-{
-    QObject::connect(box, &QTimeEdit::timeChanged, box, [&field](QTime t) { field = t; });
-}
-
-} // namespace
 
 Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -132,25 +84,6 @@ Form1::~Form1()
 
 void Form1::bindToModel()
 {
-    for (int d = 0; d < kDaysPerWeek; ++d) {
-        const auto i = static_cast<std::size_t>(d);
-        DaySchedule &day = model_.week[d];
-        bindTime(TimeBox1[i], day.firstAlarmTime);
-        bindCheck(Check4[i], day.firstAlarmOn);
-        bindTime(TimeBox2[i], day.secondAlarmTime);
-        bindCheck(Check5[i], day.secondAlarmOn);
-        // After the bindings above, so the model already holds the edit.
-        connect(TimeBox1[i], &QTimeEdit::timeChanged, this, &Form1::alarmTimesEdited);
-        connect(Check4[i], &QCheckBox::stateChanged, this, &Form1::alarmTimesEdited);
-        connect(TimeBox2[i], &QTimeEdit::timeChanged, this, &Form1::alarmTimesEdited);
-        connect(Check5[i], &QCheckBox::stateChanged, this, &Form1::alarmTimesEdited);
-        bindCheck(Check1[i], day.playWave);
-        bindText(Text1[i], day.waveFile);
-        bindCheck(Check2[i], day.playCd);
-        bindText(Text2[i], day.cdTrack);
-        bindCheck(Check3[i], day.runFile);
-        bindText(Text3[i], day.runFilePath);
-    }
     bindCheck(Check7, model_.options.fadeVolume);
     bindCheck(Check6, model_.options.autoSave);
     connect(Slider1, &QSlider::valueChanged, this, [this](int value) {
@@ -162,18 +95,8 @@ void Form1::bindToModel()
 void Form1::refreshFromModel()
 {
     for (int d = 0; d < kDaysPerWeek; ++d) {
-        const auto i = static_cast<std::size_t>(d);
-        const DaySchedule day = model_.week[d]; // a copy: each set writes back
-        TimeBox1[i]->setTime(day.firstAlarmTime);
-        showCheck(Check4[i], day.firstAlarmOn);
-        TimeBox2[i]->setTime(day.secondAlarmTime);
-        showCheck(Check5[i], day.secondAlarmOn);
-        showCheck(Check1[i], day.playWave);
-        Text1[i]->setText(day.waveFile);
-        showCheck(Check2[i], day.playCd);
-        Text2[i]->setText(day.cdTrack);
-        showCheck(Check3[i], day.runFile);
-        Text3[i]->setText(day.runFilePath);
+        if (isDayTabBuilt(d))
+            showDay(d);
     }
     const AlarmOptions options = model_.options;
     showCheck(Check7, options.fadeVolume);
@@ -183,23 +106,6 @@ void Form1::refreshFromModel()
 
 void Form1::connectHandlers()
 {
-    for (int d = 0; d < kDaysPerWeek; ++d) {
-        const auto i = static_cast<std::size_t>(d);
-        connect(Command1[i], &QPushButton::clicked, this, [this, d, i] {
-            if (const auto path = pickers_.pickWaveFile(this, d))
-                Text1[i]->setText(*path);
-        });
-        connect(Command3[i], &QPushButton::clicked, this, [this, d, i] {
-            if (const auto path = pickers_.pickRunFile(this, d))
-                Text3[i]->setText(*path);
-        });
-        connect(Label6[i], &ClickableLabel::clicked, this,
-                [this] { services_.linkOpener.openLink(mailLink(services_.links)); });
-        connect(Label7[i], &ClickableLabel::clicked, this,
-                [this] { services_.linkOpener.openLink(webLink(services_.links)); });
-        connect(Label2[i], &ClickableLabel::clicked, this,
-                [this] { services_.linkOpener.openLink(donationLink(services_.links)); });
-    }
     connect(Command2, &QPushButton::clicked, this, [this] { engine_->hiddenButtonClicked(); });
     connect(Command4, &QPushButton::clicked, this, [this] {
         if (const SaveResult saved = services_.settings.SaveSettings(model_); !saved)
@@ -249,29 +155,28 @@ void Form1::load()
         services_.settings.WriteDefaultSettings();
     services_.settings.LoadSettings(model_);
     refreshFromModel();
+    // The loaded times may move the next alarm (tabs not built yet have no
+    // controls to say so).
+    emit alarmTimesEdited();
 
     static const char *const captions[kDaysPerWeek] = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
     for (int d = 0; d < kDaysPerWeek; ++d)
         Tab1->setTabText(d, QString::fromLatin1(captions[d]));
 
-    Label8[0]->setText(clockText());
+    showClockText(0, clockText());
 
     applyCdProbe(services_.probeCdTracks ? services_.probeCdTracks() : 0);
 }
 
 void Form1::applyCdProbe(int trackCount)
 {
-    const bool available = trackCount > 0;
-    model_.cdAvailable = available;
-    for (std::size_t i = 0; i < kDaysPerWeek; ++i) {
-        if (!available) {
-            Check2[i]->setEnabled(false);
-            Text2[i]->setEnabled(false);
-            UpDown1[i]->setEnabled(false);
-            Label9[i]->setEnabled(false);
-        }
-        Text2[i]->setText(QStringLiteral("1"));
-        UpDown1[i]->setMaximum(trackCount);
+    model_.cdAvailable = trackCount > 0;
+    cdTrackCount_ = trackCount;
+    for (int d = 0; d < kDaysPerWeek; ++d) {
+        // A tab not built yet shows the track when it is.
+        model_.week[d].cdTrack = QStringLiteral("1");
+        if (isDayTabBuilt(d))
+            applyCdProbeToDay(d);
     }
 }
 
@@ -376,7 +281,10 @@ void Form1::hidePrompt() { Label1->hide(); }
 
 void Form1::showClockText(int dayIndex, const QString &text)
 {
-    Label8.at(static_cast<std::size_t>(dayIndex))->setText(text);
+    const auto i = static_cast<std::size_t>(dayIndex);
+    clockTexts_.at(i) = text;
+    if (isDayTabBuilt(dayIndex))
+        Label8[i]->setText(text);
 }
 
 void Form1::removeTrayIcon() { tray_->hide(); }

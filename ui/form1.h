@@ -68,6 +68,13 @@ public:
 
     void refreshFromModel();
 
+    // A day's tab is built when it is first shown: today's as the window
+    // appears, the others when first selected. Until then the model alone
+    // holds the day (the engine reads nothing else), and the tab takes no
+    // time at start-up and no memory. This builds every tab still missing.
+    void buildAllDayTabs();
+    bool isDayTabBuilt(int dayIndex) const;
+
     // Timer1's handler: one alarm tick, then the next one is armed a few
     // milliseconds after the next whole or half second.
     void timer1Tick();
@@ -132,6 +139,14 @@ private:
 
     void buildControls();
     void buildDayTab(int dayIndex);
+    // Builds the day's tab if it is not built yet and brings it in line
+    // with the model, the clock line, the CD probe and the Tab order.
+    void ensureDayTab(int dayIndex);
+    void showDay(int dayIndex);
+    void bindDay(int dayIndex);
+    void connectDay(int dayIndex);
+    void applyCdProbeToDay(int dayIndex);
+    void keepOptionsLastInTabOrder(int dayIndex);
     void buildOptions();
     void bindToModel();
     void connectHandlers();
@@ -160,6 +175,11 @@ private:
     NextAlarmTracker *tracker_ = nullptr;
     QSystemTrayIcon *tray_ = nullptr;
     bool unloaded_ = false;
+    // The latest clock line of each day (empty: none yet), for tabs built
+    // later.
+    PerDay<QString> clockTexts_;
+    // The CD probe's track count; -1 until the probe has run.
+    int cdTrackCount_ = -1;
 };
 
 } // namespace morrowtone

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -37,30 +38,41 @@ constexpr int kClientHeight = 4005;
 
 // One tab's page. Its children are placed relative to the tab control (the
 // design measures them from the control's corner, tab strip included), so
-// the page shifts them by its own offset whenever it is laid out.
+// the page shifts them by its own offset whenever it is laid out. Its
+// controls are built when it is first shown (or asked for earlier).
 class DayPage : public QWidget {
 public:
-    DayPage(QWidget *tabControl) : tabControl_(tabControl) {}
+    DayPage(QWidget *tabControl, std::function<void()> build)
+        : tabControl_(tabControl), build_(std::move(build))
+    {
+    }
 
     void place(QWidget *child, const QRect &inTabControl)
     {
         children_.emplace_back(child, inTabControl);
-        child->setGeometry(inTabControl);
+        child->setGeometry(inTabControl.translated(-offset()));
     }
 
 protected:
     void resizeEvent(QResizeEvent *) override { layoutChildren(); }
-    void showEvent(QShowEvent *) override { layoutChildren(); }
+    void showEvent(QShowEvent *) override
+    {
+        if (build_)
+            std::exchange(build_, nullptr)();
+        layoutChildren();
+    }
 
 private:
+    QPoint offset() const { return mapTo(tabControl_, QPoint(0, 0)); }
     void layoutChildren()
     {
-        const QPoint offset = mapTo(tabControl_, QPoint(0, 0));
+        const QPoint shift = offset();
         for (auto &[child, rect] : children_)
-            child->setGeometry(rect.translated(-offset));
+            child->setGeometry(rect.translated(-shift));
     }
 
     QWidget *tabControl_;
+    std::function<void()> build_;
     std::vector<std::pair<QWidget *, QRect>> children_;
 };
 
@@ -205,8 +217,16 @@ void Form1::buildControls()
     Tab1->setUsesScrollButtons(false);
     Tab1->setElideMode(Qt::ElideNone);
     spoken(Tab1, "Days");
-    for (int d = 0; d < kDaysPerWeek; ++d)
-        buildDayTab(d);
+    static const char *const dayNames[kDaysPerWeek] = {"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                       "Friday", "Saturday", "Sunday"};
+    for (int d = 0; d < kDaysPerWeek; ++d) {
+        // Empty until first shown: a tab that is never opened costs no time
+        // at start-up and no memory.
+        auto *page = new DayPage(Tab1, [this, d] { ensureDayTab(d); });
+        page->setObjectName(indexedName("Tab1Page", d));
+        spoken(page, dayNames[d]);
+        Tab1->addTab(page, QStringLiteral("Tab %1").arg(d));
+    }
 
     buildOptions();
 
@@ -241,12 +261,7 @@ void Form1::buildDayTab(int d)
 {
     const TwipScale tw(logicalDpiX());
     const auto i = static_cast<std::size_t>(d);
-    auto *page = new DayPage(Tab1);
-    page->setObjectName(indexedName("Tab1Page", d));
-    static const char *const dayNames[kDaysPerWeek] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                                       "Friday", "Saturday", "Sunday"};
-    spoken(page, dayNames[d]);
-    Tab1->addTab(page, QStringLiteral("Tab %1").arg(d));
+    auto *page = static_cast<DayPage *>(Tab1->widget(d));
 
     // "Wake Up Settings"
     Frame3[i] = named(makeFrame(QStringLiteral("Wake Up Settings"), page), "Frame3", d);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/form1.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,11 +16,18 @@ namespace morrowtone::test {
 // window's design gives it ("Check6", "Timer1", "mExit"). A control that is
 // missing, of another type or named twice ends the test program with a
 // message naming it and the line that asked, since no check after it could
-// mean anything.
+// mean anything. A control of a day tab not built yet has the window build
+// its tabs first (Form1 builds each one when first shown).
 template <class T>
 T *control(QObject &window, const QString &name, std::source_location where = std::source_location::current())
 {
-    const QList<T *> found = window.findChildren<T *>(name);
+    QList<T *> found = window.findChildren<T *>(name);
+    if (found.isEmpty()) {
+        if (auto *form = qobject_cast<Form1 *>(&window)) {
+            form->buildAllDayTabs();
+            found = window.findChildren<T *>(name);
+        }
+    }
     if (found.size() != 1)
         qFatal("%s:%u: the window has %lld controls of type %s named \"%s\" (wanted exactly one)",
                where.file_name(), unsigned(where.line()), static_cast<long long>(found.size()),

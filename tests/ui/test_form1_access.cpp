@@ -113,6 +113,7 @@ private slots:
         WindowRig rig;
         Form1 &form = rig.build();
         form.load();
+        form.buildAllDayTabs();
         QStringList unnamed;
         for (QWidget *w : form.findChildren<QWidget *>()) {
             if (w->isWindow() || w->objectName().startsWith(u"qt_"))

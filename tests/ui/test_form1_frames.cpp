@@ -85,6 +85,7 @@ private slots:
     {
         WindowRig rig;
         Form1 &form = rig.build();
+        form.buildAllDayTabs();
         QStringList cut;
         for (QCheckBox *c : form.findChildren<QCheckBox *>()) {
             const QSize need = c->sizeHint();
@@ -105,6 +106,7 @@ private slots:
     {
         WindowRig rig;
         Form1 &form = rig.build();
+        form.buildAllDayTabs();
         const QList<QGroupBox *> frames = form.findChildren<QGroupBox *>();
         QCOMPARE(frames.size(), 15);
         for (QGroupBox *box : frames) {

@@ -59,6 +59,7 @@ private slots:
         QFETCH(QString, name);
         WindowRig rig;
         Form1 &form = rig.build();
+        form.buildAllDayTabs();
         QVERIFY2(form.findChild<QObject *>(name), qPrintable(name));
     }
 
@@ -68,6 +69,7 @@ private slots:
         WindowRig rig;
         Form1 &form = rig.build();
         form.load();
+        form.buildAllDayTabs();
         QStringList clipped;
         auto check = [&](QWidget *w, const QString &text, int needWidth, int needHeight) {
             if (needWidth > w->width() || needHeight > w->height())

@@ -13,10 +13,13 @@ packages=(
   fonts-dejavu-core fonts-liberation2
 )
 if [ "${1:-}" = "--tests" ]; then
-  # A private sound server, a virtual X server with a small tray. The
-  # program itself plays through whatever server the desktop runs
-  # (PulseAudio or PipeWire), so running it does not need these.
-  packages+=(pulseaudio pulseaudio-utils xvfb xauth trayer xdotool)
+  # Private sound servers (PulseAudio, and PipeWire with its session
+  # manager, its pulse service and the session bus the session manager
+  # needs), a virtual X server with a small tray. The program itself plays
+  # through whatever server the desktop runs, so running it does not need
+  # these.
+  packages+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
+    xvfb xauth trayer xdotool)
 fi
 
 missing=()

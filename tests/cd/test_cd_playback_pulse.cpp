@@ -2,6 +2,7 @@
 #include "disc_image.h"
 #include "pulse_recorder.h"
 #include "signal_analysis.h"
+#include "sound_server_option.h"
 
 #include "cd/cdio_audio_device.h"
 #include "sound/cd_audio.h"
@@ -64,9 +65,9 @@ private slots:
     // second play right after the first plays the track it names.
     void playsTheTrackAndStops()
     {
-        PulseRecorder recorder(MORROWTONE_TEST_PULSE_SERVER);
+        PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
-        PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+        PulseConnection connection(QString::fromUtf8(test::pulseServer()));
         CdioAudioDevice device(connection, image_);
 
         QCOMPARE(ControlCdAudio(device, 2, false), 0u);
@@ -87,9 +88,9 @@ private slots:
     // A track the disc does not have plays from the first track.
     void unknownTrackPlaysFromTheFirst()
     {
-        PulseRecorder recorder(MORROWTONE_TEST_PULSE_SERVER);
+        PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
-        PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+        PulseConnection connection(QString::fromUtf8(test::pulseServer()));
         CdioAudioDevice device(connection, image_);
 
         QCOMPARE(ControlCdAudio(device, 12, false), 0u);
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCdPlaybackPulse)
+MORROWTONE_SOUND_SERVER_TEST_MAIN(TestCdPlaybackPulse)
 #include "test_cd_playback_pulse.moc"

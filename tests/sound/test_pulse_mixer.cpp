@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording_mixer.h"
 #include "sink_volume.h"
+#include "sound_server_option.h"
 
 #include "sound/pulse_connection.h"
 #include "sound/pulse_mixer.h"
@@ -17,7 +18,7 @@
 using namespace morrowtone;
 
 namespace {
-const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
+const char *server() { return test::pulseServer(); }
 
 // The sink's volume once it has settled on `expected` on every channel (or
 // what it shows after the time is up).
@@ -25,7 +26,7 @@ std::vector<pa_volume_t> settledVolume(const char *sink, pa_volume_t expected)
 {
     std::vector<pa_volume_t> volumes;
     for (int i = 0; i < 100; ++i) {
-        volumes = sinkVolumes(kServer, sink);
+        volumes = sinkVolumes(server(), sink);
         if (!volumes.empty() && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
             break;
         QTest::qWait(30);
@@ -52,9 +53,18 @@ bool waitUntilStopped(const VolumeFader &fader, int timeoutMs)
 QString pactl(const QStringList &args)
 {
     QProcess process;
-    process.start(QStringLiteral("pactl"), QStringList{QStringLiteral("-s"), QString::fromUtf8(kServer)} + args);
+    process.start(QStringLiteral("pactl"), QStringList{QStringLiteral("-s"), QString::fromUtf8(server())} + args);
     process.waitForFinished(5000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Makes `sink` the server's default output and waits until the server says
+// so: a server may settle the default after the request returns (PipeWire's
+// session manager does).
+bool setDefaultSink(const QString &sink)
+{
+    pactl({QStringLiteral("set-default-sink"), sink});
+    return QTest::qWaitFor([&] { return pactl({QStringLiteral("get-default-sink")}) == sink; }, 5000);
 }
 } // namespace
 
@@ -72,7 +82,7 @@ private slots:
 
 void TestPulseMixer::cleanupTestCase()
 {
-    QVERIFY(resetSinkVolume(kServer));
+    QVERIFY(resetSinkVolume(server()));
 }
 
 void TestPulseMixer::setsOneValueOnEveryChannel_data()
@@ -93,7 +103,7 @@ void TestPulseMixer::setsOneValueOnEveryChannel()
     QFETCH(uint, expected);
     QCOMPARE(uint(PulseMixer::toPulseVolume(value)), expected);
 
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer mixer(connection);
     QVERIFY(mixer.open());
     QVERIFY(mixer.FindVolumeControl());
@@ -110,7 +120,7 @@ void TestPulseMixer::setsOneValueOnEveryChannel()
 // request is on its way, and the sink still ends at the target.
 void TestPulseMixer::groupedWritesEndAtTheLastValue()
 {
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer pulse(connection);
     QVERIFY(pulse.open());
     RecordingMixer mixer(&pulse);
@@ -128,7 +138,7 @@ void TestPulseMixer::groupedWritesEndAtTheLastValue()
 // short: it stops at its target, and a raised alarm volume takes it further.
 void TestPulseMixer::fadeEndToEnd()
 {
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer pulse(connection);
     QVERIFY(pulse.open());
     RecordingMixer mixer(&pulse);
@@ -157,7 +167,7 @@ void TestPulseMixer::fadeEndToEnd()
 // the next value, the old one keeps its own.
 void TestPulseMixer::followsTheDefaultSink()
 {
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer mixer(connection);
     QVERIFY(mixer.open());
     QVERIFY(mixer.SetVolumeValue(1000));
@@ -167,15 +177,18 @@ void TestPulseMixer::followsTheDefaultSink()
     const QString module = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                                   QStringLiteral("sink_name=othersink"), QStringLiteral("channels=1")});
     QVERIFY(!module.isEmpty());
-    pactl({QStringLiteral("set-default-sink"), QStringLiteral("othersink")});
+    const bool otherIsDefault = setDefaultSink(QStringLiteral("othersink"));
     mixer.SetVolumeValue(40000);
     const auto other = settledVolume("othersink", PulseMixer::toPulseVolume(40000));
-    pactl({QStringLiteral("set-default-sink"), QStringLiteral("testsink")});
+    const bool testsinkIsDefault = setDefaultSink(QStringLiteral("testsink"));
     pactl({QStringLiteral("unload-module"), module});
+
+    QVERIFY(otherIsDefault);
+    QVERIFY(testsinkIsDefault);
 
     QCOMPARE(other.size(), size_t(1));
     QCOMPARE(uint(other[0]), uint(PulseMixer::toPulseVolume(40000)));
-    QCOMPARE(uint(sinkVolumes(kServer, "testsink").at(0)), uint(PulseMixer::toPulseVolume(1000)));
+    QCOMPARE(uint(sinkVolumes(server(), "testsink").at(0)), uint(PulseMixer::toPulseVolume(1000)));
 }
 
 void TestPulseMixer::noServerFailsQuickly()
@@ -187,5 +200,5 @@ void TestPulseMixer::noServerFailsQuickly()
     QVERIFY(!mixer.SetVolumeValue(660));
 }
 
-QTEST_GUILESS_MAIN(TestPulseMixer)
+MORROWTONE_SOUND_SERVER_TEST_MAIN(TestPulseMixer)
 #include "test_pulse_mixer.moc"

@@ -2,6 +2,7 @@
 #include "pulse_recorder.h"
 #include "sink_volume.h"
 #include "signal_analysis.h"
+#include "sound_server_option.h"
 #include "wave_files.h"
 
 #include "sound/alarm_beep_source.h"
@@ -26,7 +27,6 @@ using namespace morrowtone;
 namespace {
 constexpr int kRate = PulseRecorder::kRate;
 constexpr float kSilent = 0.002f;
-const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
 constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
 // The steady part of `seconds` of recording: the first 0.5 s leave room for
@@ -56,13 +56,12 @@ bool isBuiltInSound(const audio::Samples &s)
     return high > 1e-4 && low > 1e-4 && other < high / 50;
 }
 
+// Stops or starts the test's sound server with its fixture script.
 bool runServerScript(const char *command)
 {
-    const QString server = QString::fromUtf8(kServer);
+    const QString server = QString::fromUtf8(test::pulseServer());
     const QString dir = QFileInfo(server.mid(server.indexOf(':') + 1)).path();
-    return QProcess::execute(QStringLiteral(MORROWTONE_TEST_PULSE_SCRIPT),
-                             {QString::fromLatin1(command), dir})
-        == 0;
+    return QProcess::execute(test::pulseServerScript(), {QString::fromLatin1(command), dir}) == 0;
 }
 // While it lives, the process cannot start a thread: new threads ask for a
 // stack larger than any an ended thread left behind for reuse, and the
@@ -134,7 +133,7 @@ private:
 void TestPulseWavePlayer::initTestCase()
 {
     QVERIFY(dir_.isValid());
-    QVERIFY(resetSinkVolume(kServer));
+    QVERIFY(resetSinkVolume(test::pulseServer()));
     // The build puts blank.wav beside the executables.
     programFolder_ = QCoreApplication::applicationDirPath();
     QVERIFY(QFile::exists(programFolder_ + QStringLiteral("/blank.wav")));
@@ -149,9 +148,9 @@ void TestPulseWavePlayer::initTestCase()
 // A 0.3 s file keeps sounding for a second and more, with no gap at the joins.
 void TestPulseWavePlayer::loopsGaplesslyPastItsEnd()
 {
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(tone500_);
@@ -163,9 +162,9 @@ void TestPulseWavePlayer::loopsGaplesslyPastItsEnd()
 
 void TestPulseWavePlayer::secondLoopReplacesFirstAndStopSilences()
 {
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(tone500_);
@@ -204,9 +203,9 @@ void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
@@ -221,9 +220,9 @@ void TestPulseWavePlayer::missingBlankStillStops()
 {
     QTemporaryDir emptyFolder;
     QVERIFY(emptyFolder.isValid());
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, emptyFolder.path());
 
     player.PlayWaveLoop(tone500_);
@@ -240,9 +239,9 @@ void TestPulseWavePlayer::fileLostMidLoopGoesOnWithBuiltInSound()
 {
     const QString path = dir_.filePath(QStringLiteral("shrinking.wav"));
     QVERIFY(writeToneFile(path, kWav16, 44100, 2, 500, 0.3));
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
@@ -277,9 +276,9 @@ void TestPulseWavePlayer::playsEveryFormat()
     QFETCH(int, channels);
     const QString path = dir_.filePath(QStringLiteral("format.wav"));
     QVERIFY(writeToneFile(path, format, rate, channels, 700, 0.5));
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
@@ -291,10 +290,10 @@ void TestPulseWavePlayer::playsEveryFormat()
 // The server goes away mid-loop and comes back: the next alarm plays.
 void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
 {
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
     {
-        PulseRecorder recorder(kServer);
+        PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
         player.PlayWaveLoop(tone500_);
         const auto heard = steadyPart(recorder, 1.0);
@@ -306,7 +305,7 @@ void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
     player.PlayWaveLoop(tone500_);
     QVERIFY(runServerScript("start"));
 
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
     player.PlayWaveLoop(tone1200_);
     const auto heard = steadyPart(recorder, 1.0);
@@ -319,9 +318,9 @@ void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
 // rings with the built-in sound instead of ending the program.
 void TestPulseWavePlayer::noThreadForTheFileStillRings()
 {
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
     {
         ThreadStartsRefused refused;
@@ -333,5 +332,5 @@ void TestPulseWavePlayer::noThreadForTheFileStillRings()
     player.StopWaveSound();
 }
 
-QTEST_GUILESS_MAIN(TestPulseWavePlayer)
+MORROWTONE_SOUND_SERVER_TEST_MAIN(TestPulseWavePlayer)
 #include "test_pulse_wave_player.moc"

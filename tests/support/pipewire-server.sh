@@ -84,6 +84,15 @@ start)
   chmod 700 "$dir/runtime"
   rm -f "$dir"/*.log
   cat >"$dir/config/pipewire/pipewire.conf.d/testsink.conf" <<'EOF'
+# The graph's cycle stays at 2048 frames (43 ms), what the alarm's stream
+# (which asks for 250 ms) gets when it plays alone. PipeWire runs every
+# stream at the shortest cycle any client asks for, and the tests' recorder
+# asks for 10 ms: cycles of 256 frames, whose 5 ms deadlines a busy virtual
+# machine misses now and then, each miss a short gap in the sound recorded.
+context.properties = {
+  default.clock.min-quantum = 2048
+}
+
 # The tests' null sink: 48 kHz stereo, its monitor after the sink volume
 # as with PulseAudio's null sink.
 context.objects = [

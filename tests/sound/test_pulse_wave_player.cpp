@@ -36,10 +36,25 @@ audio::Samples steadyPart(PulseRecorder &recorder, double seconds)
     return audio::slice(recorder.record(seconds), 0.5, seconds, kRate);
 }
 
+// What a failed check heard: level, frequency, and every stretch of 3 ms
+// or more that stayed quiet (its start in the part examined, and length).
 QByteArray describeTone(const audio::Samples &s)
 {
-    return QByteArray("rms ") + QByteArray::number(audio::rms(s)) + " frequency "
-        + QByteArray::number(audio::zeroCrossingFrequency(s, kRate));
+    QByteArray text = QByteArray("rms ") + QByteArray::number(audio::rms(s)) + " frequency "
+        + QByteArray::number(audio::zeroCrossingFrequency(s, kRate)) + " quiet:";
+    const std::size_t shortest = kRate * 3 / 1000;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        if (i < s.size() && std::abs(s[i]) < 0.05f) {
+            ++run;
+            continue;
+        }
+        if (run >= shortest)
+            text += ' ' + QByteArray::number(double(i - run) / kRate, 'f', 3) + " s +"
+                + QByteArray::number(run * 1000.0 / kRate, 'f', 1) + " ms";
+        run = 0;
+    }
+    return text;
 }
 
 bool isTone(const audio::Samples &s, double frequency)

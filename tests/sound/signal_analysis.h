@@ -26,6 +26,9 @@ inline float peak(const Samples &s)
     return p;
 }
 
+// Something sounds: a peak well above any noise.
+inline bool sounding(const Samples &s) { return peak(s) >= 0.05f; }
+
 inline double rms(const Samples &s)
 {
     if (s.empty())

@@ -49,19 +49,25 @@ void TestPulsePlayback::playsReplacesAndStops()
     PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulsePlayback playback(connection);
 
+    // Each change is judged from when it is heard: how soon the server
+    // starts or stops a stream is not the point here.
     playback.play(std::make_unique<ToneSource>(500, kStereo44));
-    auto heard = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    auto heard = recorder.recordAfter(&audio::sounding, 0.2, 0.5);
     QVERIFY(audio::rms(heard) > 0.2);
     QVERIFY(std::abs(audio::zeroCrossingFrequency(heard, kRate) - 500) < 15);
 
     playback.play(std::make_unique<ToneSource>(1500, PcmFormat{22050, 1}));
-    heard = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    heard = recorder.recordAfter(
+        [](const audio::Samples &s) {
+            return audio::tonePower(s, 1500, kRate) > 10 * audio::tonePower(s, 500, kRate);
+        },
+        0.2, 0.5);
     QVERIFY(std::abs(audio::zeroCrossingFrequency(heard, kRate) - 1500) < 30);
     QVERIFY(audio::tonePower(heard, 500, kRate) < audio::tonePower(heard, 1500, kRate) / 100);
 
     playback.stop();
-    const auto after = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
-    QVERIFY2(audio::peak(after) < kSilent, "still playing after stop()");
+    QVERIFY2(recorder.comesWithin([](const audio::Samples &s) { return audio::peak(s) < kSilent; }, 0.5),
+             "still playing after stop()");
 }
 
 // A source that ends (read() returns 0) is played to its end and no further.
@@ -73,7 +79,8 @@ void TestPulsePlayback::finiteSourceEndsByItself()
     PulsePlayback playback(connection);
 
     playback.play(std::make_unique<ToneSource>(800, kStereo44, 44100 * 3 / 10)); // 0.3 s
-    const auto heard = recorder.record(1.5);
+    // From just before the sound begins.
+    const auto heard = recorder.recordAfter(&audio::sounding, 0, 1.5);
     const float level = 0.1f;
     qint64 loud = 0;
     for (float v : heard)

@@ -29,11 +29,28 @@ constexpr int kRate = PulseRecorder::kRate;
 constexpr float kSilent = 0.002f;
 constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
-// The steady part of `seconds` of recording: the first 0.5 s leave room for
-// the sound to start.
-audio::Samples steadyPart(PulseRecorder &recorder, double seconds)
+// `seconds` of the sound asked for, from 0.2 s after it begins to sound.
+audio::Samples soundOnceBegun(PulseRecorder &recorder, double seconds)
 {
-    return audio::slice(recorder.record(seconds), 0.5, seconds, kRate);
+    return recorder.recordAfter(&audio::sounding, 0.2, seconds);
+}
+
+// `seconds` of sound from 0.2 s after a tone at `frequency` takes over from
+// one at `before`.
+audio::Samples toneOnceBegun(PulseRecorder &recorder, double frequency, double before, double seconds)
+{
+    return recorder.recordAfter(
+        [=](const audio::Samples &s) {
+            return audio::tonePower(s, frequency, kRate) > 10 * audio::tonePower(s, before, kRate);
+        },
+        0.2, seconds);
+}
+
+// The sound stops: 1.1 s without any (longer than the pauses of the
+// built-in sound) comes.
+bool fallsSilent(PulseRecorder &recorder)
+{
+    return recorder.comesWithin([](const audio::Samples &s) { return audio::peak(s) < kSilent; }, 1.1);
 }
 
 // What a failed check heard: level, frequency, and every stretch of 3 ms
@@ -169,7 +186,7 @@ void TestPulseWavePlayer::loopsGaplesslyPastItsEnd()
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(tone500_);
-    const auto heard = steadyPart(recorder, 1.8);
+    const auto heard = soundOnceBegun(recorder, 1.3);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     QCOMPARE(audio::longestQuiet(heard, kRate, 0.005, 0.05f), 0.0);
     player.StopWaveSound();
@@ -183,17 +200,16 @@ void TestPulseWavePlayer::secondLoopReplacesFirstAndStopSilences()
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(tone500_);
-    auto heard = steadyPart(recorder, 1.0);
+    auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
 
     player.PlayWaveLoop(tone1200_);
-    heard = steadyPart(recorder, 1.0);
+    heard = toneOnceBegun(recorder, 1200, 500, 0.5);
     QVERIFY2(isTone(heard, 1200), describeTone(heard));
     QVERIFY(audio::tonePower(heard, 500, kRate) < audio::tonePower(heard, 1200, kRate) / 100);
 
     player.StopWaveSound();
-    heard = steadyPart(recorder, 1.0);
-    QVERIFY2(audio::peak(heard) < kSilent, "the loop goes on after StopWaveSound");
+    QVERIFY2(fallsSilent(recorder), "the loop goes on after StopWaveSound");
 }
 
 void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound_data()
@@ -224,11 +240,11 @@ void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound()
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
-    const auto heard = steadyPart(recorder, 1.6); // one whole period of the pattern
+    const auto heard = soundOnceBegun(recorder, 1.1); // a whole period of the pattern
     QVERIFY(isBuiltInSound(heard));
 
     player.StopWaveSound();
-    QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+    QVERIFY(fallsSilent(recorder));
 }
 
 void TestPulseWavePlayer::missingBlankStillStops()
@@ -241,11 +257,10 @@ void TestPulseWavePlayer::missingBlankStillStops()
     PulseWavePlayer player(connection, emptyFolder.path());
 
     player.PlayWaveLoop(tone500_);
-    auto heard = steadyPart(recorder, 1.0);
+    const auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     player.StopWaveSound();
-    heard = steadyPart(recorder, 1.0);
-    QVERIFY2(audio::peak(heard) < kSilent, "a missing blank.wav left the loop playing");
+    QVERIFY2(fallsSilent(recorder), "a missing blank.wav left the loop playing");
 }
 
 // The file stops being readable while it loops (cut to nothing): the alarm
@@ -260,10 +275,10 @@ void TestPulseWavePlayer::fileLostMidLoopGoesOnWithBuiltInSound()
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
-    auto heard = steadyPart(recorder, 1.0);
+    auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     QVERIFY(QFile::resize(path, 0));
-    heard = audio::slice(recorder.record(2.2), 0.6, 2.2, kRate);
+    heard = toneOnceBegun(recorder, AlarmBeepSource::kHighHz, 500, 1.6);
     QVERIFY(isBuiltInSound(heard));
     player.StopWaveSound();
 }
@@ -297,7 +312,7 @@ void TestPulseWavePlayer::playsEveryFormat()
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
-    const auto heard = steadyPart(recorder, 1.0);
+    const auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 700), describeTone(heard));
     QVERIFY(!isBuiltInSound(heard));
 }
@@ -311,7 +326,7 @@ void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
         PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
         player.PlayWaveLoop(tone500_);
-        const auto heard = steadyPart(recorder, 1.0);
+        const auto heard = soundOnceBegun(recorder, 0.5);
         QVERIFY2(isTone(heard, 500), describeTone(heard));
         QVERIFY(runServerScript("stop"));
     }
@@ -323,10 +338,10 @@ void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
     PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
     player.PlayWaveLoop(tone1200_);
-    const auto heard = steadyPart(recorder, 1.0);
+    const auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 1200), describeTone(heard));
     player.StopWaveSound();
-    QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+    QVERIFY(fallsSilent(recorder));
 }
 
 // When the system refuses the thread that would open the file, the alarm
@@ -343,7 +358,7 @@ void TestPulseWavePlayer::noThreadForTheFileStillRings()
             QSKIP("cannot keep this process from starting threads");
         player.PlayWaveLoop(tone500_);
     }
-    QVERIFY(isBuiltInSound(steadyPart(recorder, 1.6)));
+    QVERIFY(isBuiltInSound(soundOnceBegun(recorder, 1.1)));
     player.StopWaveSound();
 }
 

@@ -103,12 +103,20 @@ void TestPulseMixer::setsOneValueOnEveryChannel()
     QFETCH(uint, expected);
     QCOMPARE(uint(PulseMixer::toPulseVolume(value)), expected);
 
+    // Start from a lopsided volume: the value must reach both channels. It
+    // is in place before the mixer connects: PipeWire's pulse service tells
+    // a client of another client's change a moment later, and drops a write
+    // equal to the volume that client last heard of (as the previous row's
+    // full scale would be).
+    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
+    QVERIFY(QTest::qWaitFor([] {
+        const auto v = sinkVolumes(server(), "testsink");
+        return v.size() == 2 && v[0] < v[1];
+    }));
     PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer mixer(connection);
     QVERIFY(mixer.open());
     QVERIFY(mixer.FindVolumeControl());
-    // Start from a lopsided volume: the value must reach both channels.
-    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
     QVERIFY(mixer.SetVolumeValue(value));
     const auto volumes = settledVolume("testsink", pa_volume_t(expected));
     QCOMPARE(volumes.size(), size_t(2));

@@ -6,17 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace morrowtone {
@@ -27,6 +30,9 @@ namespace {
 
 // A connection must deliver its message within this time.
 constexpr int kMessageTimeoutMs = 2000;
+// How long a later start waits to reach the running copy and to hand over
+// its message.
+constexpr int kSendTimeoutMs = 500;
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
@@ -41,7 +47,39 @@ bool peerIsThisUser(qintptr fd)
     return length == sizeof credentials && credentials.uid == ::geteuid();
 }
 
+// The address of a socket file; false when the path is too long for one.
+bool socketAddress(const QString &path, sockaddr_un &address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return true;
+}
+
+// Waits until fd is ready for `events`, at most timeoutMs.
+bool waitFor(int fd, short events, int timeoutMs)
+{
+    pollfd p{fd, events, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&p, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    return ready == 1 && (p.revents & events);
+}
+
 } // namespace
+
+// One connection to the running copy: what it sent so far, and how long it
+// may take to send the rest.
+struct SingleInstance::Connection {
+    int fd = -1;
+    QByteArray received;
+    QSocketNotifier *notifier = nullptr;
+    QTimer *deadline = nullptr;
+};
 
 QString canonicalSettingsPath(const QString &settingsFile)
 {
@@ -109,69 +147,144 @@ SingleInstance::Claim SingleInstance::claim(bool activateRunning, int waitMs)
 bool SingleInstance::listen()
 {
     // Holding the lock, any socket file left here is a dead copy's.
-    QLocalServer::removeServer(socketPath());
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(socketPath())) {
-        error_ = QStringLiteral("cannot listen at %1: %2").arg(socketPath(), server_->errorString());
-        delete server_;
-        server_ = nullptr;
+    const QByteArray path = QFile::encodeName(socketPath());
+    ::unlink(path.constData());
+    sockaddr_un address{};
+    if (!socketAddress(socketPath(), address)) {
+        error_ = QStringLiteral("cannot listen at %1: the path is too long").arg(socketPath());
         return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // Only this user may connect: the socket is made so, not only its
+    // folder.
+    const mode_t oldMask = ::umask(0077);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::umask(oldMask);
+    if (!bound || ::listen(fd, 8) != 0) {
+        error_ = QStringLiteral("cannot listen at %1: %2").arg(socketPath(), systemError());
+        if (fd >= 0)
+            ::close(fd);
+        if (bound)
+            ::unlink(path.constData());
+        return false;
+    }
+    listenFd_ = fd;
+    listener_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(listener_, &QSocketNotifier::activated, this, &SingleInstance::accept);
     return true;
 }
 
 void SingleInstance::stopListening()
 {
-    if (!server_)
+    for (const auto &connection : connections_) {
+        delete connection->notifier;
+        delete connection->deadline;
+        ::close(connection->fd);
+    }
+    connections_.clear();
+    if (listenFd_ < 0)
         return;
-    server_->close(); // removes the socket file
-    delete server_;
-    server_ = nullptr;
+    delete listener_;
+    listener_ = nullptr;
+    ::close(listenFd_);
+    listenFd_ = -1;
+    ::unlink(QFile::encodeName(socketPath()).constData());
 }
 
 bool SingleInstance::sendShow()
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(500) || !peerIsThisUser(socket.socketDescriptor()))
+    sockaddr_un address{};
+    if (!socketAddress(socketPath(), address))
         return false;
-    socket.write(kShowMessage);
-    if (!socket.waitForBytesWritten(500))
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return false;
-    socket.disconnectFromServer();
-    return true;
+    bool sent = false;
+    int result = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    if (result != 0 && (errno == EINPROGRESS || errno == EAGAIN) && waitFor(fd, POLLOUT, kSendTimeoutMs)) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        result = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0 ? 0 : -1;
+    }
+    if (result == 0 && peerIsThisUser(fd)) {
+        const QByteArray &message = kShowMessage;
+        qsizetype written = 0;
+        while (written < message.size() && waitFor(fd, POLLOUT, kSendTimeoutMs)) {
+            const ssize_t n = ::send(fd, message.constData() + written, static_cast<std::size_t>(message.size() - written),
+                                     MSG_NOSIGNAL);
+            if (n < 0 && errno != EINTR && errno != EAGAIN)
+                break;
+            written += std::max<ssize_t>(n, 0);
+        }
+        sent = written == message.size();
+    }
+    ::close(fd);
+    return sent;
 }
 
 void SingleInstance::accept()
 {
-    while (QLocalSocket *connection = server_->nextPendingConnection()) {
-        const auto drop = [connection] {
-            connection->abort();
-            connection->deleteLater();
-        };
-        connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
-        if (!peerIsThisUser(connection->socketDescriptor())) {
-            drop();
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR)
+                continue;
+            return; // none left (EAGAIN), or nothing to be done about it
+        }
+        if (!peerIsThisUser(fd)) {
+            ::close(fd);
             continue;
         }
-        QTimer::singleShot(kMessageTimeoutMs, connection, drop);
-        connect(connection, &QLocalSocket::readyRead, this, [this, connection, drop] {
-            // Read no more than the message; anything else ends the talk.
-            const QByteArray received = connection->property("received").toByteArray()
-                                        + connection->read(kShowMessage.size() + 1);
-            if (!kShowMessage.startsWith(received)) {
-                drop();
-                return;
-            }
-            connection->setProperty("received", received);
-            if (received == kShowMessage) {
-                drop();
-                emit activationRequested();
-            }
-        });
+        auto connection = std::make_unique<Connection>();
+        Connection *c = connection.get();
+        c->fd = fd;
+        c->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        c->deadline = new QTimer(this);
+        c->deadline->setSingleShot(true);
+        connect(c->deadline, &QTimer::timeout, this, [this, c] { drop(c); });
+        connect(c->notifier, &QSocketNotifier::activated, this, [this, c] { read(c); });
+        c->deadline->start(kMessageTimeoutMs);
+        connections_.push_back(std::move(connection));
     }
+}
+
+void SingleInstance::read(Connection *c)
+{
+    // Read no more than the message; anything else ends the talk, and so
+    // does the end of the connection.
+    char buffer[64];
+    const qsizetype want = std::min<qsizetype>(kShowMessage.size() + 1 - c->received.size(), qsizetype(sizeof buffer));
+    const ssize_t n = ::recv(c->fd, buffer, static_cast<std::size_t>(want), 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
+    if (n <= 0) {
+        drop(c);
+        return;
+    }
+    c->received.append(buffer, n);
+    if (!kShowMessage.startsWith(c->received)) {
+        drop(c);
+        return;
+    }
+    if (c->received == kShowMessage) {
+        drop(c);
+        emit activationRequested();
+    }
+}
+
+void SingleInstance::drop(Connection *c)
+{
+    const auto at = std::find_if(connections_.begin(), connections_.end(),
+                                 [c](const auto &connection) { return connection.get() == c; });
+    if (at == connections_.end())
+        return;
+    // Called from the connection's own notifier or timer: they go later.
+    c->notifier->setEnabled(false);
+    c->notifier->deleteLater();
+    c->deadline->stop();
+    c->deadline->deleteLater();
+    ::close(c->fd);
+    connections_.erase(at);
 }
 
 } // namespace morrowtone

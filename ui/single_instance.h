@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace morrowtone {
 
@@ -58,12 +60,17 @@ signals:
 private:
     bool listen();
     bool sendShow();
+    struct Connection;
     void accept();
+    void read(Connection *connection);
+    void drop(Connection *connection);
 
     QString base_;
     QString error_;
     int lockFd_ = -1;
-    QLocalServer *server_ = nullptr;
+    int listenFd_ = -1;
+    QSocketNotifier *listener_ = nullptr;
+    std::vector<std::unique_ptr<Connection>> connections_;
 };
 
 // The settings file's path with links and "." or ".." resolved, as far as

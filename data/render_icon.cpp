@@ -2,7 +2,7 @@
 // Build tool: writes the application icon as a PNG of the given size, drawn
 // by the same code that draws the window's icon.
 // Usage: morrowtone_render_icon SIZE OUTPUT.png
-#include "ui/app_icon.h"
+#include "ui/icon_drawing.h"
 
 #include <QGuiApplication>
 

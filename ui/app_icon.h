@@ -2,15 +2,13 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 
 namespace morrowtone {
 
-// The window and tray icon: data/morrowtone.svg (built into the program),
-// the same drawing that is installed as the application's icon.
+// The window and tray icon: data/morrowtone.svg drawn at build time at the
+// sizes desktops ask for (icon_drawing.h), built into the program as PNGs,
+// the same drawing that is installed as the application's icon. Each size
+// is read when first asked for.
 QIcon alarmClockIcon();
-
-// The icon drawn at size × size pixels (transparent around the drawing).
-QImage alarmClockImage(int size);
 
 } // namespace morrowtone

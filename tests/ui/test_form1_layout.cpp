@@ -38,6 +38,24 @@ private slots:
         QVERIFY(!form.windowIcon().isNull());
     }
 
+    // The icon, built into the program as PNGs, holds the drawing at every
+    // size it offers, from the tray's to the window switcher's.
+    void iconAtEverySize()
+    {
+        WindowRig rig;
+        const QIcon icon = rig.build().windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)));
+        QVERIFY(sizes.contains(QSize(128, 128)));
+        for (const QSize &size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            // Drawn: the middle is opaque, the corners are clear.
+            QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2).alpha(), 255);
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        }
+    }
+
     void everyControlIsNamed_data()
     {
         QTest::addColumn<QString>("name");

@@ -6,9 +6,8 @@
 namespace morrowtone {
 
 // The window and tray icon: data/morrowtone.svg drawn at build time at the
-// sizes desktops ask for (icon_drawing.h), built into the program as PNGs,
-// the same drawing that is installed as the application's icon. Each size
-// is read when first asked for.
+// sizes desktops ask for (icon_drawing.h) and built into the program as
+// bare pixels; the same drawing is installed as the application's icon.
 QIcon alarmClockIcon();
 
 } // namespace morrowtone

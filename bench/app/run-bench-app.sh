@@ -32,6 +32,8 @@ firings=${MORROWTONE_BENCH_FIRINGS:-30}
 idle_settle=10
 idle_span=30
 
+started_at=$(date -u '+%Y-%m-%d %H:%M UTC')
+load_at_start=$(cut -d ' ' -f 1-3 /proc/loadavg)
 cmake --build "$build" --target morrowtone bench_bare_window bench_map_watcher bench_open_watcher >/dev/null
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 [ "$build_type" = Release ] || echo "run-bench-app.sh: warning: $build is a $build_type build, not Release" >&2
@@ -272,7 +274,7 @@ firing_line() { # MODE
 }
 
 echo
-echo "$(date -u '+%Y-%m-%d %H:%M UTC'); $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1); load average $(cut -d ' ' -f 1-3 /proc/loadavg); Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?') on xcb (Xvfb, trayer)"
+echo "$started_at to $(date -u '+%H:%M UTC'); $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1); load average $load_at_start at the start, $(cut -d ' ' -f 1-3 /proc/loadavg) at the end; Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?') on xcb (Xvfb, trayer)"
 echo
 echo "| What | Morrowtone | Bare Qt window | Ratio |"
 echo "|---|---|---|---|"

@@ -48,7 +48,8 @@ private slots:
         QVERIFY(sizes.contains(QSize(16, 16)));
         QVERIFY(sizes.contains(QSize(128, 128)));
         for (const QSize &size : sizes) {
-            const QImage image = icon.pixmap(size).toImage();
+            // At its own pixels, whatever the screen's scale.
+            const QImage image = icon.pixmap(size, 1.0).toImage();
             QCOMPARE(image.size(), size);
             // Drawn: the middle is opaque, the corners are clear.
             QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2).alpha(), 255);

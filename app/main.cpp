@@ -17,6 +17,7 @@
 #include "ui/file_picker.h"
 #include "ui/form1.h"
 #include "ui/helper_wake_timer.h"
+#include "ui/timerfd_wall_clock_timer.h"
 #include "ui/links.h"
 #include "ui/logind_sleep_watcher.h"
 #include "ui/private_folder.h"
@@ -144,11 +145,14 @@ int main(int argc, char *argv[])
                                QStringLiteral(MORROWTONE_APP_ID));
     HelperWakeTimer wakeTimer(files.wakeHelper);
     LogindSleepWatcher sleepWatcher(QDBusConnection::systemBus());
+    TimerfdWallClockTimer wallClock;
+    if (!wallClock.isValid())
+        warn(QStringLiteral("no wall-clock timer (%1): alarms cannot ring").arg(wallClock.errorString()));
 
     ScheduleModel model;
     Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
                          fileOpener, linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer,
-                         sleepWatcher});
+                         sleepWatcher, wallClock});
     SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);

@@ -94,6 +94,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral(MORROWTONE_WM_CLASS));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORROWTONE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(MORROWTONE_APP_ID));
+    // On X11 the window repaints one small clock line a second. Drawn through
+    // shared memory, each repaint waits for the X server to answer (a second
+    // wake-up of the program every second); sent as a plain image, it does
+    // not. The window is small, so the plain image costs nothing to speak of.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
 
     const ProgramFiles files = findProgramFiles(commandLine);

@@ -16,12 +16,15 @@ packages=(
   qt6-wayland libcap2-bin
 )
 if [ "${1:-}" = "--tests" ]; then
-  # A private sound server, a virtual X server with a small tray and a
-  # small window manager, the X property reader. The program itself plays
-  # through whatever server the desktop runs (PulseAudio or PipeWire), so
-  # running it does not need these. Then the checkers of the desktop files
-  # and of the Debian package, and what building the package needs.
-  packages+=(pulseaudio pulseaudio-utils xvfb xauth trayer xdotool openbox x11-utils
+  # Private sound servers (PulseAudio, and PipeWire with its session
+  # manager, its pulse service and the session bus the session manager
+  # needs), a virtual X server with a small tray and a small window manager,
+  # the X property reader. The program itself plays through whatever server
+  # the desktop runs, so running it does not need these. Then the checkers of
+  # the desktop files and of the Debian package, and what building the
+  # package needs.
+  packages+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
+             xvfb xauth trayer xdotool openbox x11-utils
              desktop-file-utils appstream lintian dpkg-dev fakeroot file)
   # Named time zones, for the engine's tests across clock changes.
   packages+=(tzdata)

@@ -15,9 +15,12 @@ namespace morrowtone {
 
 namespace {
 // How far ahead of the speaker the stream is kept filled: long enough to
-// ride out a busy machine without a gap. A stop disconnects the stream, so
-// it does not wait for what is buffered.
-constexpr pa_usec_t kTargetLatencyUsec = 250 * 1000;
+// ride out a busy machine without a gap. On the loaded build machine the
+// program was seen held back for a third of a second now and then, which
+// 250 ms did not cover (PulseAudio and PipeWire both grant a stream about
+// half of what it asks for as margin). A stop or a new sound disconnects
+// the stream, so neither waits for what is buffered.
+constexpr pa_usec_t kTargetLatencyUsec = 1000 * 1000;
 constexpr qint64 kChunkFrames = 4096;
 } // namespace
 

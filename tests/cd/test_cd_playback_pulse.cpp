@@ -2,6 +2,7 @@
 #include "disc_image.h"
 #include "pulse_recorder.h"
 #include "signal_analysis.h"
+#include "sound_server_option.h"
 
 #include "cd/cdio_audio_device.h"
 #include "sound/cd_audio.h"
@@ -18,9 +19,10 @@ constexpr int kRate = PulseRecorder::kRate;
 constexpr float kSilent = 0.002f;
 constexpr double kTones[] = {440, 660, 990};
 
-// Which of the disc's tones sounds in the recording, judged on 0.8 s from
-// half a second after the sound begins (past whatever an earlier play left
-// in the stream); 0 when nothing clear sounds.
+// Which of the disc's tones sounds in a recording that starts with the
+// sound (recordAfter(&audio::sounding, ...)), judged on 0.8 s from half a
+// second after the sound begins (past whatever an earlier play left in the
+// stream); 0 when nothing clear sounds.
 int trackHeard(const audio::Samples &recording)
 {
     std::size_t onset = 0;
@@ -44,6 +46,13 @@ int trackHeard(const audio::Samples &recording)
     return loudest + 1;
 }
 
+// The sound stops: half a second without any comes (how soon does not
+// count: it varies with the load on the machine).
+bool fallsSilent(PulseRecorder &recorder)
+{
+    return recorder.comesWithin([](const audio::Samples &s) { return audio::peak(s) < kSilent; }, 0.5);
+}
+
 } // namespace
 
 class TestCdPlaybackPulse : public QObject {
@@ -64,39 +73,38 @@ private slots:
     // second play right after the first plays the track it names.
     void playsTheTrackAndStops()
     {
-        PulseRecorder recorder(MORROWTONE_TEST_PULSE_SERVER);
+        PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
-        PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+        PulseConnection connection(QString::fromUtf8(test::pulseServer()));
         CdioAudioDevice device(connection, image_);
 
         QCOMPARE(ControlCdAudio(device, 2, false), 0u);
-        QCOMPARE(trackHeard(recorder.record(2.5)), 2);
+        QCOMPARE(trackHeard(recorder.recordAfter(&audio::sounding, 0, 2.5)), 2);
 
         QCOMPARE(ControlCdAudio(device, 0, true), 0u);
-        const audio::Samples afterStop = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
-        QVERIFY2(audio::peak(afterStop) < kSilent, "still playing after the stop");
+        QVERIFY2(fallsSilent(recorder), "still playing after the stop");
 
         QCOMPARE(ControlCdAudio(device, 1, false), 0u);
         QCOMPARE(ControlCdAudio(device, 3, false), 0u);
-        QCOMPARE(trackHeard(recorder.record(2.5)), 3);
+        QCOMPARE(trackHeard(recorder.recordAfter(&audio::sounding, 0, 2.5)), 3);
 
         QCOMPARE(ControlCdAudio(device, 0, true), 0u);
-        QVERIFY(audio::peak(audio::slice(recorder.record(1.0), 0.5, 1.0, kRate)) < kSilent);
+        QVERIFY(fallsSilent(recorder));
     }
 
     // A track the disc does not have plays from the first track.
     void unknownTrackPlaysFromTheFirst()
     {
-        PulseRecorder recorder(MORROWTONE_TEST_PULSE_SERVER);
+        PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
-        PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+        PulseConnection connection(QString::fromUtf8(test::pulseServer()));
         CdioAudioDevice device(connection, image_);
 
         QCOMPARE(ControlCdAudio(device, 12, false), 0u);
-        QCOMPARE(trackHeard(recorder.record(2.5)), 1);
+        QCOMPARE(trackHeard(recorder.recordAfter(&audio::sounding, 0, 2.5)), 1);
         QCOMPARE(ControlCdAudio(device, 0, true), 0u);
     }
 };
 
-QTEST_GUILESS_MAIN(TestCdPlaybackPulse)
+MORROWTONE_SOUND_SERVER_TEST_MAIN(TestCdPlaybackPulse)
 #include "test_cd_playback_pulse.moc"

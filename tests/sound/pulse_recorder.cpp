@@ -73,3 +73,32 @@ std::vector<float> PulseRecorder::record(double seconds)
 {
     return take(frames(), static_cast<qint64>(seconds * kRate));
 }
+
+qint64 PulseRecorder::findStretch(const Holds &holds, double window, double patience)
+{
+    const auto length = static_cast<qint64>(window * kRate);
+    const qint64 step = kRate / 20; // 50 ms
+    const qint64 start = frames();
+    for (qint64 at = start; at - start <= static_cast<qint64>(patience * kRate); at += step) {
+        const std::vector<float> stretch = take(at, length);
+        if (static_cast<qint64>(stretch.size()) < length)
+            return -1; // the recording broke off
+        if (holds(stretch))
+            return at;
+    }
+    return -1;
+}
+
+std::vector<float> PulseRecorder::recordAfter(const Holds &holds, double skip, double seconds, double window,
+                                              double patience)
+{
+    const qint64 at = findStretch(holds, window, patience);
+    if (at < 0)
+        return {};
+    return take(at + static_cast<qint64>(skip * kRate), static_cast<qint64>(seconds * kRate));
+}
+
+bool PulseRecorder::comesWithin(const Holds &holds, double window, double patience)
+{
+    return findStretch(holds, window, patience) >= 0;
+}

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,8 +31,23 @@ public:
     // Waits for `seconds` of sound from now and returns it.
     std::vector<float> record(double seconds);
 
+    // How long a server takes to start, replace or stop a stream varies with
+    // the load on the machine, and is not what the tests check. These two
+    // measure from the moment the change is heard instead.
+    using Holds = std::function<bool(const std::vector<float> &)>;
+    // `seconds` of sound from `skip` s after the start of the first stretch
+    // of `window` s, from now on, for which `holds` is true (a new sound is
+    // heard, say); empty when none comes within `patience` s.
+    std::vector<float> recordAfter(const Holds &holds, double skip, double seconds, double window = 0.1,
+                                   double patience = 10);
+    // Whether a stretch of `window` s for which `holds` is true (no sound,
+    // say) comes within `patience` s from now.
+    bool comesWithin(const Holds &holds, double window, double patience = 10);
+
 private:
     void run(std::string server, std::string source);
+    // The first frame of such a stretch, or -1.
+    qint64 findStretch(const Holds &holds, double window, double patience);
 
     mutable std::mutex mutex_;
     std::condition_variable grown_;

@@ -26,6 +26,9 @@ inline float peak(const Samples &s)
     return p;
 }
 
+// Something sounds: a peak well above any noise.
+inline bool sounding(const Samples &s) { return peak(s) >= 0.05f; }
+
 inline double rms(const Samples &s)
 {
     if (s.empty())
@@ -36,15 +39,23 @@ inline double rms(const Samples &s)
     return std::sqrt(sum / double(s.size()));
 }
 
-// Frequency estimate of a steady tone from its zero crossings.
-inline double zeroCrossingFrequency(const Samples &s, int rate)
+// Frequency estimate of a steady tone from its zero crossings. A crossing
+// counts once the signal has gone from below -hysteresis to above it (or
+// back): low-level noise around zero, such as a quiet stretch that a
+// decoder or a resampler leaves not quite silent, adds no crossings.
+inline double zeroCrossingFrequency(const Samples &s, int rate, float hysteresis = 0.01f)
 {
     if (s.size() < 2)
         return 0;
     int crossings = 0;
-    for (size_t i = 1; i < s.size(); ++i) {
-        if ((s[i - 1] < 0) != (s[i] < 0))
+    int side = 0; // -1 below, +1 above, 0 not yet known
+    for (float v : s) {
+        const int now = v >= hysteresis ? 1 : v <= -hysteresis ? -1 : 0;
+        if (now == 0)
+            continue;
+        if (side != 0 && now != side)
             ++crossings;
+        side = now;
     }
     return crossings / 2.0 * rate / double(s.size());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording_mixer.h"
 #include "sink_volume.h"
+#include "sound_server_option.h"
 
 #include "sound/pulse_connection.h"
 #include "sound/pulse_mixer.h"
@@ -17,7 +18,7 @@
 using namespace morrowtone;
 
 namespace {
-const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
+const char *server() { return test::pulseServer(); }
 
 // The sink's volume once it has settled on `expected` on every channel (or
 // what it shows after the time is up).
@@ -25,7 +26,7 @@ std::vector<pa_volume_t> settledVolume(const char *sink, pa_volume_t expected)
 {
     std::vector<pa_volume_t> volumes;
     for (int i = 0; i < 100; ++i) {
-        volumes = sinkVolumes(kServer, sink);
+        volumes = sinkVolumes(server(), sink);
         if (!volumes.empty() && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
             break;
         QTest::qWait(30);
@@ -52,7 +53,7 @@ bool waitUntilStopped(const VolumeFader &fader, int timeoutMs)
 QString pactl(const QStringList &args)
 {
     QProcess process;
-    process.start(QStringLiteral("pactl"), QStringList{QStringLiteral("-s"), QString::fromUtf8(kServer)} + args);
+    process.start(QStringLiteral("pactl"), QStringList{QStringLiteral("-s"), QString::fromUtf8(server())} + args);
     process.waitForFinished(5000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
@@ -65,7 +66,7 @@ std::vector<pa_volume_t> writtenUntilSettled(PulseMixer &mixer, std::uint32_t va
     for (int i = 0; i < 100; ++i) {
         mixer.SetVolumeValue(value);
         QTest::qWait(30);
-        volumes = sinkVolumes(kServer, sink);
+        volumes = sinkVolumes(server(), sink);
         if (!volumes.empty() && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
             break;
     }
@@ -96,7 +97,7 @@ private slots:
 
 void TestPulseMixer::cleanupTestCase()
 {
-    QVERIFY(resetSinkVolume(kServer));
+    QVERIFY(resetSinkVolume(server()));
 }
 
 void TestPulseMixer::setsOneValueOnEveryChannel_data()
@@ -117,12 +118,20 @@ void TestPulseMixer::setsOneValueOnEveryChannel()
     QFETCH(uint, expected);
     QCOMPARE(uint(PulseMixer::toPulseVolume(value)), expected);
 
-    PulseConnection connection(QString::fromUtf8(kServer));
+    // Start from a lopsided volume: the value must reach both channels. It
+    // is in place before the mixer connects: PipeWire's pulse service tells
+    // a client of another client's change a moment later, and drops a write
+    // equal to the volume that client last heard of (as the previous row's
+    // full scale would be).
+    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
+    QVERIFY(QTest::qWaitFor([] {
+        const auto v = sinkVolumes(server(), "testsink");
+        return v.size() == 2 && v[0] < v[1];
+    }));
+    PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer mixer(connection);
     QVERIFY(mixer.open());
     QVERIFY(mixer.FindVolumeControl());
-    // Start from a lopsided volume: the value must reach both channels.
-    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
     QVERIFY(mixer.SetVolumeValue(value));
     const auto volumes = settledVolume("testsink", pa_volume_t(expected));
     QCOMPARE(volumes.size(), size_t(2));
@@ -134,7 +143,7 @@ void TestPulseMixer::setsOneValueOnEveryChannel()
 // each request is on its way, and the sink still ends at the last value.
 void TestPulseMixer::groupedWritesEndAtTheLastValue()
 {
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer pulse(connection);
     QVERIFY(pulse.open());
     for (std::uint32_t value = 10; value <= 75 * 660; value += 10)
@@ -148,7 +157,7 @@ void TestPulseMixer::groupedWritesEndAtTheLastValue()
 // short: it stops at its target, and a raised alarm volume takes it further.
 void TestPulseMixer::fadeEndToEnd()
 {
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer pulse(connection);
     QVERIFY(pulse.open());
     RecordingMixer mixer(&pulse);
@@ -179,7 +188,7 @@ void TestPulseMixer::fadeEndToEnd()
 // every channel alike; the old output keeps its own volume from then on.
 void TestPulseMixer::followsTheDefaultSink()
 {
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(server()));
     PulseMixer mixer(connection);
     QVERIFY(mixer.open());
     QVERIFY(mixer.SetVolumeValue(1000));
@@ -194,7 +203,7 @@ void TestPulseMixer::followsTheDefaultSink()
     // From now on the old output is left alone.
     pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("25%")});
     const auto otherAgain = writtenUntilSettled(mixer, 45000, "othersink");
-    const auto oldOutput = sinkVolumes(kServer, "testsink");
+    const auto oldOutput = sinkVolumes(server(), "testsink");
 
     // Back on the two channels of testsink, lopsided: both get the value.
     const bool testsinkIsDefault = setDefaultSink(QStringLiteral("testsink"));
@@ -220,5 +229,5 @@ void TestPulseMixer::noServerFailsQuickly()
     QVERIFY(!mixer.SetVolumeValue(660));
 }
 
-QTEST_GUILESS_MAIN(TestPulseMixer)
+MORROWTONE_SOUND_SERVER_TEST_MAIN(TestPulseMixer)
 #include "test_pulse_mixer.moc"

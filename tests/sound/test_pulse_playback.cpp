@@ -2,6 +2,7 @@
 #include "pulse_recorder.h"
 #include "sink_volume.h"
 #include "signal_analysis.h"
+#include "sound_server_option.h"
 #include "tone_source.h"
 
 #include "sound/pulse_connection.h"
@@ -22,7 +23,7 @@ const morrowtone::PcmFormat kStereo44{44100, 2};
 int serverStreamCount()
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("-s"), QStringLiteral(MORROWTONE_TEST_PULSE_SERVER),
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("-s"), QString::fromUtf8(test::pulseServer()),
                                           QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
         return -1;
@@ -33,7 +34,7 @@ int serverStreamCount()
 class TestPulsePlayback : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(resetSinkVolume(MORROWTONE_TEST_PULSE_SERVER)); }
+    void initTestCase() { QVERIFY(resetSinkVolume(test::pulseServer())); }
     void playsReplacesAndStops();
     void finiteSourceEndsByItself();
     void stopBeforeServerAnswersLeavesNoStream();
@@ -43,36 +44,43 @@ private slots:
 // One stream: a tone is heard, a second play() replaces it, stop() ends it.
 void TestPulsePlayback::playsReplacesAndStops()
 {
-    PulseRecorder recorder(MORROWTONE_TEST_PULSE_SERVER);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulsePlayback playback(connection);
 
+    // Each change is judged from when it is heard: how soon the server
+    // starts or stops a stream is not the point here.
     playback.play(std::make_unique<ToneSource>(500, kStereo44));
-    auto heard = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    auto heard = recorder.recordAfter(&audio::sounding, 0.2, 0.5);
     QVERIFY(audio::rms(heard) > 0.2);
     QVERIFY(std::abs(audio::zeroCrossingFrequency(heard, kRate) - 500) < 15);
 
     playback.play(std::make_unique<ToneSource>(1500, PcmFormat{22050, 1}));
-    heard = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
+    heard = recorder.recordAfter(
+        [](const audio::Samples &s) {
+            return audio::tonePower(s, 1500, kRate) > 10 * audio::tonePower(s, 500, kRate);
+        },
+        0.2, 0.5);
     QVERIFY(std::abs(audio::zeroCrossingFrequency(heard, kRate) - 1500) < 30);
     QVERIFY(audio::tonePower(heard, 500, kRate) < audio::tonePower(heard, 1500, kRate) / 100);
 
     playback.stop();
-    const auto after = audio::slice(recorder.record(1.0), 0.5, 1.0, kRate);
-    QVERIFY2(audio::peak(after) < kSilent, "still playing after stop()");
+    QVERIFY2(recorder.comesWithin([](const audio::Samples &s) { return audio::peak(s) < kSilent; }, 0.5),
+             "still playing after stop()");
 }
 
 // A source that ends (read() returns 0) is played to its end and no further.
 void TestPulsePlayback::finiteSourceEndsByItself()
 {
-    PulseRecorder recorder(MORROWTONE_TEST_PULSE_SERVER);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulsePlayback playback(connection);
 
     playback.play(std::make_unique<ToneSource>(800, kStereo44, 44100 * 3 / 10)); // 0.3 s
-    const auto heard = recorder.record(1.5);
+    // From just before the sound begins.
+    const auto heard = recorder.recordAfter(&audio::sounding, 0, 1.5);
     const float level = 0.1f;
     qint64 loud = 0;
     for (float v : heard)
@@ -88,7 +96,7 @@ void TestPulsePlayback::finiteSourceEndsByItself()
 void TestPulsePlayback::stopBeforeServerAnswersLeavesNoStream()
 {
     QCOMPARE(serverStreamCount(), 0);
-    PulseConnection connection(QStringLiteral(MORROWTONE_TEST_PULSE_SERVER));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     QVERIFY(connection.waitUntilConnected(std::chrono::milliseconds(2000)));
     PulsePlayback playback(connection);
     for (int i = 0; i < 3; ++i) {
@@ -122,5 +130,5 @@ void TestPulsePlayback::noServerReturnsAtOnce()
     QVERIFY(timer.elapsed() < 10000);
 }
 
-QTEST_GUILESS_MAIN(TestPulsePlayback)
+MORROWTONE_SOUND_SERVER_TEST_MAIN(TestPulsePlayback)
 #include "test_pulse_playback.moc"

@@ -4,6 +4,7 @@
 #include "sink_volume.h"
 #include "signal_analysis.h"
 #include "tone_source.h"
+#include "sound_server_option.h"
 #include "wave_files.h"
 
 #include "sound/alarm_beep_source.h"
@@ -30,20 +31,51 @@ using namespace morrowtone;
 namespace {
 constexpr int kRate = PulseRecorder::kRate;
 constexpr float kSilent = 0.002f;
-const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
 constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 
-// The steady part of `seconds` of recording: the first 0.5 s leave room for
-// the sound to start.
-audio::Samples steadyPart(PulseRecorder &recorder, double seconds)
+// `seconds` of the sound asked for, from 0.2 s after it begins to sound.
+audio::Samples soundOnceBegun(PulseRecorder &recorder, double seconds)
 {
-    return audio::slice(recorder.record(seconds), 0.5, seconds, kRate);
+    return recorder.recordAfter(&audio::sounding, 0.2, seconds);
 }
 
+// `seconds` of sound from 0.2 s after a tone at `frequency` takes over from
+// one at `before`.
+audio::Samples toneOnceBegun(PulseRecorder &recorder, double frequency, double before, double seconds)
+{
+    return recorder.recordAfter(
+        [=](const audio::Samples &s) {
+            return audio::tonePower(s, frequency, kRate) > 10 * audio::tonePower(s, before, kRate);
+        },
+        0.2, seconds);
+}
+
+// The sound stops: 1.1 s without any (longer than the pauses of the
+// built-in sound) comes.
+bool fallsSilent(PulseRecorder &recorder)
+{
+    return recorder.comesWithin([](const audio::Samples &s) { return audio::peak(s) < kSilent; }, 1.1);
+}
+
+// What a failed check heard: level, frequency, and every stretch of 3 ms
+// or more that stayed quiet (its start in the part examined, and length).
 QByteArray describeTone(const audio::Samples &s)
 {
-    return QByteArray("rms ") + QByteArray::number(audio::rms(s)) + " frequency "
-        + QByteArray::number(audio::zeroCrossingFrequency(s, kRate));
+    QByteArray text = QByteArray("rms ") + QByteArray::number(audio::rms(s)) + " frequency "
+        + QByteArray::number(audio::zeroCrossingFrequency(s, kRate)) + " quiet:";
+    const std::size_t shortest = kRate * 3 / 1000;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        if (i < s.size() && std::abs(s[i]) < 0.05f) {
+            ++run;
+            continue;
+        }
+        if (run >= shortest)
+            text += ' ' + QByteArray::number(double(i - run) / kRate, 'f', 3) + " s +"
+                + QByteArray::number(run * 1000.0 / kRate, 'f', 1) + " ms";
+        run = 0;
+    }
+    return text;
 }
 
 bool isTone(const audio::Samples &s, double frequency)
@@ -60,13 +92,12 @@ bool isBuiltInSound(const audio::Samples &s)
     return high > 1e-4 && low > 1e-4 && other < high / 50;
 }
 
+// Stops or starts the test's sound server with its fixture script.
 bool runServerScript(const char *command)
 {
-    const QString server = QString::fromUtf8(kServer);
+    const QString server = QString::fromUtf8(test::pulseServer());
     const QString dir = QFileInfo(server.mid(server.indexOf(':') + 1)).path();
-    return QProcess::execute(QStringLiteral(MORROWTONE_TEST_PULSE_SCRIPT),
-                             {QString::fromLatin1(command), dir})
-        == 0;
+    return QProcess::execute(test::pulseServerScript(), {QString::fromLatin1(command), dir}) == 0;
 }
 // While it lives, the process cannot start a thread: new threads ask for a
 // stack larger than any an ended thread left behind for reuse, and the
@@ -140,7 +171,7 @@ private:
 void TestPulseWavePlayer::initTestCase()
 {
     QVERIFY(dir_.isValid());
-    QVERIFY(resetSinkVolume(kServer));
+    QVERIFY(resetSinkVolume(test::pulseServer()));
     // The build puts blank.wav beside the executables.
     programFolder_ = QCoreApplication::applicationDirPath();
     QVERIFY(QFile::exists(programFolder_ + QStringLiteral("/blank.wav")));
@@ -155,13 +186,13 @@ void TestPulseWavePlayer::initTestCase()
 // A 0.3 s file keeps sounding for a second and more, with no gap at the joins.
 void TestPulseWavePlayer::loopsGaplesslyPastItsEnd()
 {
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(tone500_);
-    const auto heard = steadyPart(recorder, 1.8);
+    const auto heard = soundOnceBegun(recorder, 1.3);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     QCOMPARE(audio::longestQuiet(heard, kRate, 0.005, 0.05f), 0.0);
     player.StopWaveSound();
@@ -169,23 +200,22 @@ void TestPulseWavePlayer::loopsGaplesslyPastItsEnd()
 
 void TestPulseWavePlayer::secondLoopReplacesFirstAndStopSilences()
 {
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(tone500_);
-    auto heard = steadyPart(recorder, 1.0);
+    auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
 
     player.PlayWaveLoop(tone1200_);
-    heard = steadyPart(recorder, 1.0);
+    heard = toneOnceBegun(recorder, 1200, 500, 0.5);
     QVERIFY2(isTone(heard, 1200), describeTone(heard));
     QVERIFY(audio::tonePower(heard, 500, kRate) < audio::tonePower(heard, 1200, kRate) / 100);
 
     player.StopWaveSound();
-    heard = steadyPart(recorder, 1.0);
-    QVERIFY2(audio::peak(heard) < kSilent, "the loop goes on after StopWaveSound");
+    QVERIFY2(fallsSilent(recorder), "the loop goes on after StopWaveSound");
 }
 
 void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound_data()
@@ -218,34 +248,33 @@ void TestPulseWavePlayer::unplayableWavePlaysBuiltInSound()
     }
     if (fifo && !QFileInfo::exists(path))
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
-    const auto heard = steadyPart(recorder, 1.6); // one whole period of the pattern
+    const auto heard = soundOnceBegun(recorder, 1.1); // a whole period of the pattern
     QVERIFY(isBuiltInSound(heard));
 
     player.StopWaveSound();
-    QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+    QVERIFY(fallsSilent(recorder));
 }
 
 void TestPulseWavePlayer::missingBlankStillStops()
 {
     QTemporaryDir emptyFolder;
     QVERIFY(emptyFolder.isValid());
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, emptyFolder.path());
 
     player.PlayWaveLoop(tone500_);
-    auto heard = steadyPart(recorder, 1.0);
+    const auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     player.StopWaveSound();
-    heard = steadyPart(recorder, 1.0);
-    QVERIFY2(audio::peak(heard) < kSilent, "a missing blank.wav left the loop playing");
+    QVERIFY2(fallsSilent(recorder), "a missing blank.wav left the loop playing");
 }
 
 // The file stops being readable while it loops (cut to nothing): the alarm
@@ -254,17 +283,17 @@ void TestPulseWavePlayer::fileLostMidLoopGoesOnWithBuiltInSound()
 {
     const QString path = dir_.filePath(QStringLiteral("shrinking.wav"));
     QVERIFY(writeToneFile(path, kWav16, 44100, 2, 500, 0.3));
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
-    auto heard = steadyPart(recorder, 1.0);
+    auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     QVERIFY(QFile::resize(path, 0));
-    // What was read ahead (up to a second) plays out first.
-    heard = audio::slice(recorder.record(3.4), 1.8, 3.4, kRate);
+    // What was read ahead plays out first, then the built-in sound.
+    heard = toneOnceBegun(recorder, AlarmBeepSource::kHighHz, 500, 1.6);
     QVERIFY(isBuiltInSound(heard));
     player.StopWaveSound();
 }
@@ -282,21 +311,22 @@ void TestPulseWavePlayer::slowOpenRingsBuiltInSoundUntilTheWaveStarts()
         gate->waitUntilOpen();
         return std::make_unique<ToneSource>(500, PcmFormat{44100, 2});
     };
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_, open);
 
     player.PlayWaveLoop(slowPath);
-    QVERIFY(isBuiltInSound(audio::slice(recorder.record(2.8), 1.2, 2.8, kRate)));
+    auto heard = soundOnceBegun(recorder, 1.6);
+    QVERIFY(isBuiltInSound(heard));
 
     gate->open();
-    const auto heard = steadyPart(recorder, 1.5);
+    heard = toneOnceBegun(recorder, 500, AlarmBeepSource::kHighHz, 1.3);
     QVERIFY2(isTone(heard, 500), describeTone(heard));
     QVERIFY(!isBuiltInSound(heard));
 
     player.StopWaveSound();
-    QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+    QVERIFY2(fallsSilent(recorder), "the wave goes on after StopWaveSound");
 }
 
 // The file stops answering while the wave loops (its reads hang): after what
@@ -312,29 +342,30 @@ void TestPulseWavePlayer::stalledReaderRingsBuiltInSoundUntilItCatchesUp()
             return WaveFileSource::open(path, loop);
         return std::make_unique<GatedSource>(gate, std::make_unique<ToneSource>(500, PcmFormat{44100, 2}));
     };
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
     {
-        PulseConnection connection(QString::fromUtf8(kServer));
+        PulseConnection connection(QString::fromUtf8(test::pulseServer()));
         PulseWavePlayer player(connection, programFolder_, open);
 
         player.PlayWaveLoop(stallingPath);
-        auto heard = steadyPart(recorder, 1.0);
+        auto heard = soundOnceBegun(recorder, 1.0);
         QVERIFY2(isTone(heard, 500), describeTone(heard));
 
         gate->close();
         // At most a second read ahead, the stream's own buffer and a second
         // of silence go by first.
-        QVERIFY(isBuiltInSound(audio::slice(recorder.record(4.6), 3.0, 4.6, kRate)));
+        heard = toneOnceBegun(recorder, AlarmBeepSource::kHighHz, 500, 1.6);
+        QVERIFY(isBuiltInSound(heard));
 
         gate->open();
-        heard = steadyPart(recorder, 1.5);
+        heard = toneOnceBegun(recorder, 500, AlarmBeepSource::kHighHz, 1.3);
         QVERIFY2(isTone(heard, 500), describeTone(heard));
         QVERIFY(!isBuiltInSound(heard));
 
         gate->close();
         player.StopWaveSound();
-        QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+        QVERIFY2(fallsSilent(recorder), "the wave goes on after StopWaveSound");
         player.PlayWaveLoop(stallingPath); // its reader hangs at once
     }
     // Reaching here is the point: nothing waited for the hung reads.
@@ -364,13 +395,13 @@ void TestPulseWavePlayer::playsEveryFormat()
     QFETCH(int, channels);
     const QString path = dir_.filePath(QStringLiteral("format.wav"));
     QVERIFY(writeToneFile(path, format, rate, channels, 700, 0.5));
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
 
     player.PlayWaveLoop(path);
-    const auto heard = steadyPart(recorder, 1.0);
+    const auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 700), describeTone(heard));
     QVERIFY(!isBuiltInSound(heard));
 }
@@ -378,13 +409,13 @@ void TestPulseWavePlayer::playsEveryFormat()
 // The server goes away mid-loop and comes back: the next alarm plays.
 void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
 {
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
     {
-        PulseRecorder recorder(kServer);
+        PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
         player.PlayWaveLoop(tone500_);
-        const auto heard = steadyPart(recorder, 1.0);
+        const auto heard = soundOnceBegun(recorder, 0.5);
         QVERIFY2(isTone(heard, 500), describeTone(heard));
         QVERIFY(runServerScript("stop"));
     }
@@ -393,22 +424,22 @@ void TestPulseWavePlayer::nextAlarmPlaysAfterServerRestart()
     player.PlayWaveLoop(tone500_);
     QVERIFY(runServerScript("start"));
 
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
     player.PlayWaveLoop(tone1200_);
-    const auto heard = steadyPart(recorder, 1.0);
+    const auto heard = soundOnceBegun(recorder, 0.5);
     QVERIFY2(isTone(heard, 1200), describeTone(heard));
     player.StopWaveSound();
-    QVERIFY(audio::peak(steadyPart(recorder, 0.8)) < kSilent);
+    QVERIFY(fallsSilent(recorder));
 }
 
 // When the system refuses the thread that would open the file, the alarm
 // rings with the built-in sound instead of ending the program.
 void TestPulseWavePlayer::noThreadForTheFileStillRings()
 {
-    PulseRecorder recorder(kServer);
+    PulseRecorder recorder(test::pulseServer());
     QVERIFY(recorder.isRecording());
-    PulseConnection connection(QString::fromUtf8(kServer));
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
     PulseWavePlayer player(connection, programFolder_);
     {
         ThreadStartsRefused refused;
@@ -416,9 +447,9 @@ void TestPulseWavePlayer::noThreadForTheFileStillRings()
             QSKIP("cannot keep this process from starting threads");
         player.PlayWaveLoop(tone500_);
     }
-    QVERIFY(isBuiltInSound(steadyPart(recorder, 1.6)));
+    QVERIFY(isBuiltInSound(soundOnceBegun(recorder, 1.1)));
     player.StopWaveSound();
 }
 
-QTEST_GUILESS_MAIN(TestPulseWavePlayer)
+MORROWTONE_SOUND_SERVER_TEST_MAIN(TestPulseWavePlayer)
 #include "test_pulse_wave_player.moc"

@@ -12,7 +12,9 @@
 #include "sound/pulse_wave_player.h"
 #include "ui/dbus_alarm_notifier.h"
 #include "ui/time_box.h"
+#include "sound_server_option.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -22,7 +24,6 @@ using namespace morrowtone::test;
 
 namespace {
 
-const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
 constexpr float kSilent = 0.002f;
 const QDate kMonday(2026, 12, 14);
 
@@ -44,7 +45,7 @@ private slots:
     void initTestCase()
     {
         useEnglishLocale();
-        QVERIFY(resetSinkVolume(kServer));
+        QVERIFY(resetSinkVolume(test::pulseServer()));
         address_ = testBusAddress(QStringLiteral(MORROWTONE_TEST_NOTIFY_BUS_DIR));
         QVERIFY2(!address_.isEmpty(), "no test bus");
         bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("dunst-test")));
@@ -61,7 +62,7 @@ private slots:
     {
         Rig rig(*bus_);
         Form1 &form = rig.buildMondayAlarm();
-        PulseRecorder recorder(kServer);
+        PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
 
         rig.window.clock.set(monday(QTime(7, 0, 0)));
@@ -163,7 +164,7 @@ private:
             return form;
         }
 
-        PulseConnection connection{QString::fromUtf8(kServer)};
+        PulseConnection connection{QString::fromUtf8(test::pulseServer())};
         PulseWavePlayer wave{connection, QCoreApplication::applicationDirPath()};
         DbusAlarmNotifier notifier;
         WindowRig window;
@@ -174,5 +175,5 @@ private:
     std::unique_ptr<Dunst> dunst_;
 };
 
-QTEST_MAIN(TestDunstNotifications)
+MORROWTONE_SOUND_SERVER_TEST_GUI_MAIN(TestDunstNotifications)
 #include "test_dunst_notifications.moc"

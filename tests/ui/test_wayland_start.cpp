@@ -9,6 +9,7 @@
 #include "../sound/sink_volume.h"
 #include "engine/day_index.h"
 #include "settings/settings_store.h"
+#include "sound_server_option.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@ using namespace morrowtone::test;
 
 namespace {
 
-const char *const kServer = MORROWTONE_TEST_PULSE_SERVER;
 constexpr float kSilent = 0.002f;
 
 // A whole period of the built-in sound (a chime once a second), after the
@@ -44,7 +44,7 @@ private slots:
         QVERIFY2(QFile::exists(runtime + QStringLiteral("/wayland-test")), "no compositor");
         Dunst dunst(busAddress);
         QCOMPARE(dunst.displayed(), 0);
-        QVERIFY(resetSinkVolume(kServer));
+        QVERIFY(resetSinkVolume(test::pulseServer()));
 
         // The program in a folder of its own, with its settings beside it:
         // one alarm, a few seconds from now, ringing the built-in sound.
@@ -63,7 +63,7 @@ private slots:
         model.options.autoSave = kUnchecked;
         SettingsStore(folder.filePath(QStringLiteral("settings.txt")), english).SaveSettings(model);
 
-        PulseRecorder recorder(kServer);
+        PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
         QProcess program;
         QProcessEnvironment environment;
@@ -74,7 +74,7 @@ private slots:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-test"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-        environment.insert(QStringLiteral("PULSE_SERVER"), QString::fromUtf8(kServer));
+        environment.insert(QStringLiteral("PULSE_SERVER"), QString::fromUtf8(test::pulseServer()));
         program.setProcessEnvironment(environment);
         program.setProgram(folder.filePath(QStringLiteral("morrowtone")));
         program.start();
@@ -100,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWaylandStart)
+MORROWTONE_SOUND_SERVER_TEST_MAIN(TestWaylandStart)
 #include "test_wayland_start.moc"

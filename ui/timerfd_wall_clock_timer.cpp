@@ -2,6 +2,7 @@
 #include "timerfd_wall_clock_timer.h"
 
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -19,6 +20,11 @@ constexpr std::int64_t kStandInLookMs = 60 * 1000;
 
 TimerfdWallClockTimer::TimerfdWallClockTimer(QObject *parent) : WallClockTimer(parent)
 {
+    // The zone is read afresh at every conversion of a time, so a new
+    // /etc/localtime counts from then on; only a timer aimed by the old zone
+    // needs aiming anew. (inotify: a wake-up only when /etc changes.)
+    zoneWatch_ = new QFileSystemWatcher(QStringList{QStringLiteral("/etc")}, this);
+    connect(zoneWatch_, &QFileSystemWatcher::directoryChanged, this, &TimerfdWallClockTimer::zoneMayHaveChanged);
     fd_ = ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
     if (fd_ < 0) {
         error_ = QString::fromLocal8Bit(std::strerror(errno));
@@ -42,6 +48,7 @@ TimerfdWallClockTimer::~TimerfdWallClockTimer()
 
 void TimerfdWallClockTimer::fireAt(std::optional<std::int64_t> epochSecond)
 {
+    armed_ = epochSecond.has_value();
     if (fd_ < 0) {
         standInAt_ = epochSecond;
         standIn_->stop();
@@ -71,6 +78,7 @@ void TimerfdWallClockTimer::readable()
     std::uint64_t expirations = 0;
     const ssize_t got = ::read(fd_, &expirations, sizeof expirations);
     if (got == static_cast<ssize_t>(sizeof expirations)) {
+        armed_ = false;
         emit fired();
         return;
     }
@@ -78,6 +86,7 @@ void TimerfdWallClockTimer::readable()
         // The clock was set. The kernel keeps the timer at the same absolute
         // second; the owner aims it anew.
         disarm();
+        armed_ = false;
         emit clockSet();
     }
     // EAGAIN: woken for nothing (the timer was set anew meanwhile).
@@ -90,10 +99,19 @@ void TimerfdWallClockTimer::aimStandIn()
     const std::int64_t left = *standInAt_ * 1000 - QDateTime::currentMSecsSinceEpoch();
     if (left <= 0) {
         standInAt_.reset();
+        armed_ = false;
         emit fired();
         return;
     }
     standIn_->start(static_cast<int>(std::min(left, kStandInLookMs)));
+}
+
+void TimerfdWallClockTimer::zoneMayHaveChanged()
+{
+    if (!armed_)
+        return; // like a clock set: told only to a timer that is waiting
+    fireAt(std::nullopt);
+    emit clockSet();
 }
 
 } // namespace morrowtone

@@ -11,7 +11,8 @@ namespace morrowtone {
 // A one-shot timer on the wall clock: it fires once the wall clock reads a
 // given second, however long that takes and whatever the machine does
 // meanwhile (sleeps, has its clock slewed), and it tells when the wall clock
-// is set. It never fires before its second.
+// is set or the local time zone may have changed. It never fires before its
+// second.
 class WallClockTimer : public QObject {
     Q_OBJECT
 public:
@@ -25,8 +26,9 @@ signals:
     // The second came; the timer is spent.
     void fired();
     // The wall clock was set (or jumped on resuming from sleep) while the
-    // timer was armed; the timer is spent, and what it was aimed at may
-    // now be at another distance.
+    // timer was armed, or the local time zone may have changed: the timer
+    // is spent, and the second it was aimed at may no longer be the one
+    // wanted.
     void clockSet();
 };
 

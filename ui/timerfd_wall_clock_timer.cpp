@@ -53,7 +53,7 @@ void TimerfdWallClockTimer::fireAt(std::optional<std::int64_t> epochSecond)
         standInAt_ = epochSecond;
         standIn_->stop();
         if (standInAt_)
-            aimStandIn();
+            standIn_->start(0); // from the event loop, never inside this call
         return;
     }
     if (!epochSecond) {

@@ -82,6 +82,8 @@ void TickTimer::arm()
 void TickTimer::stop()
 {
     stopped_ = true;
+    if (window_)
+        window_->removeEventFilter(this);
     aimAt(std::nullopt);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/file_picker.h"
 #include "ui/form1.h"
 #include "ui/helper_wake_timer.h"
+#include "ui/timerfd_wall_clock_timer.h"
 #include "ui/links.h"
 #include "ui/logind_sleep_watcher.h"
 #include "ui/private_folder.h"
@@ -93,6 +94,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral(MORROWTONE_WM_CLASS));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORROWTONE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(MORROWTONE_APP_ID));
+    // On X11 the window repaints one small clock line a second. Drawn through
+    // shared memory, each repaint waits for the X server to answer (a second
+    // wake-up of the program every second); sent as a plain image, it does
+    // not. The window is small, so the plain image costs nothing to speak of.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
 
     const ProgramFiles files = findProgramFiles(commandLine);
@@ -144,11 +151,14 @@ int main(int argc, char *argv[])
                                QStringLiteral(MORROWTONE_APP_ID));
     HelperWakeTimer wakeTimer(files.wakeHelper);
     LogindSleepWatcher sleepWatcher(QDBusConnection::systemBus());
+    TimerfdWallClockTimer wallClock;
+    if (!wallClock.isValid())
+        warn(QStringLiteral("no wall-clock timer (%1): alarms cannot ring").arg(wallClock.errorString()));
 
     ScheduleModel model;
     Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
                          fileOpener, linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer,
-                         sleepWatcher});
+                         sleepWatcher, wallClock});
     SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);

@@ -3,7 +3,7 @@
 
 #include "disc_pcm_source.h"
 
-#include <QFileInfo>
+#include <QStringList>
 
 namespace morrowtone {
 
@@ -22,7 +22,11 @@ std::uint32_t CdioAudioDevice::sendCommand(const QString &command)
     const QStringList rest = words.mid(2);
 
     if (verb == u"open" && rest.isEmpty()) {
-        if (devicePath_.isEmpty() || !QFileInfo::exists(devicePath_))
+        // The drive is not looked at here: an alarm's play command follows
+        // at once and must not wait on the file system, and a drive that has
+        // gone since start-up then rings with the built-in sound (the
+        // worker finds nothing to read) instead of refusing to play.
+        if (devicePath_.isEmpty())
             return kCdAudioNoDevice;
         open_ = true;
         return 0;

@@ -17,7 +17,9 @@ class PulseConnection;
 // through the sound server from the track named by the last status query
 // (the first track when that names no audio track of the disc) to the end
 // of the disc. Every command returns at once: the drive is only read on a
-// worker thread, so a missing disc shows as silence, not as an error code.
+// worker thread, so a missing disc or drive shows as the built-in alarm
+// sound (see DiscPcmSource), not as an error code. Only "open" with no
+// device at all fails.
 class CdioAudioDevice final : public CdAudioDevice {
 public:
     CdioAudioDevice(PulseConnection &connection, QString devicePath);

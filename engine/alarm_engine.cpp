@@ -11,6 +11,11 @@
 
 namespace morrowtone {
 
+namespace {
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kEpochJulianDay = 2440588; // 1970-01-01
+} // namespace
+
 AlarmEngine::AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmActions &actions,
                          QLocale locale)
     : model_(model), clock_(clock), actions_(actions), locale_(std::move(locale)),
@@ -27,23 +32,10 @@ bool AlarmEngine::focusesHiddenButton(int dayIndex, int slot)
     return dayIndex == 4 || (dayIndex == 5 && slot == 0);
 }
 
-int AlarmEngine::msUntilNextTick(const QDateTime &now)
-{
-    const int intoHalf = now.time().msec() % 500;
-    int wait = 500 - intoHalf + kTickOffsetMs;
-    if (wait > 500)
-        wait -= 500; // still within the offset after a boundary: the tick is due now-ish
-    return wait;
-}
-
 void AlarmEngine::tick()
 {
     const QDateTime now = clock_.now();
     const std::int64_t nowSecond = now.toSecsSinceEpoch();
-
-    const QString clockText = clockLine(locale_.toString(now.time(), timeFormat_));
-    for (int d = 0; d < kDaysPerWeek; ++d)
-        actions_.showClockText(d, clockText);
 
     std::int64_t first = nowSecond;
     std::optional<std::int64_t> oldestDropped;
@@ -53,13 +45,35 @@ void AlarmEngine::tick()
         if (oldest < first)
             oldestDropped = oldest;
     }
-    for (std::int64_t s = first; s <= nowSecond; ++s)
-        examineSecond(s, atEpochSecond(s, now));
+    // Within the few minutes one tick examines the zone's offset changes at
+    // most once. When it is the same at both ends, each second's local date
+    // and time are counted from the second itself rather than asked of the
+    // zone: a tick that ends hours in the tray examines five minutes before
+    // the alarm's own second.
+    const int offset = now.offsetFromUtc();
+    const bool oneOffset = first == nowSecond || atEpochSecond(first, now).offsetFromUtc() == offset;
+    for (std::int64_t s = first; s <= nowSecond; ++s) {
+        if (oneOffset) {
+            const std::int64_t wall = s + offset;
+            const std::int64_t day = wall >= 0 ? wall / kSecondsPerDay : (wall + 1) / kSecondsPerDay - 1;
+            examineSecond(s, QDate::fromJulianDay(kEpochJulianDay + day),
+                          QTime::fromMSecsSinceStartOfDay(static_cast<int>(wall - day * kSecondsPerDay) * 1000), now);
+        } else {
+            const QDateTime local = atEpochSecond(s, now);
+            examineSecond(s, local.date(), local.time(), now);
+        }
+    }
     lastExamined_ = nowSecond;
 
-    // After the firings, so nothing delays their sound: what the dropped
-    // seconds held. A snooze whose second will never be examined is reported
-    // with them when it fell in them, and forgotten otherwise.
+    // After the firings, so nothing delays their sound: the clock lines
+    // (nothing is painted before the tick returns, so their place in it is
+    // not seen) and what the dropped seconds held. A snooze whose second will
+    // never be examined is reported with them when it fell in them, and
+    // forgotten otherwise.
+    const QString clockText = clockLine(locale_.toString(now.time(), timeFormat_));
+    for (int d = 0; d < kDaysPerWeek; ++d)
+        actions_.showClockText(d, clockText);
+
     const std::vector<PendingSnooze> unrung = takeSnoozes(first - 1, true);
     if (oldestDropped) {
         const QList<MissedAlarm> missed = missedAlarms(model_, *oldestDropped, first - 1, now, unrung);
@@ -68,10 +82,10 @@ void AlarmEngine::tick()
     }
 }
 
-void AlarmEngine::examineSecond(std::int64_t second, const QDateTime &local)
+void AlarmEngine::examineSecond(std::int64_t second, const QDate &date, const QTime &timeOfDay,
+                                const QDateTime &zoneOf)
 {
-    const QTime timeOfDay = local.time();
-    const int today = dayIndexOf(local.date());
+    const int today = dayIndexOf(date);
     // Only today's two slots can match; the others are tested and fail.
     const DaySchedule &day = model_.week[today];
     for (int slot = 0; slot < kSlotsPerDay; ++slot) {
@@ -79,7 +93,7 @@ void AlarmEngine::examineSecond(std::int64_t second, const QDateTime &local)
         // A time the clock repeats (the hour a clock set back for winter
         // shows twice) rings at its first coming only.
         if (isOn(slotArmed(day, slot)) && sameSecondOfDay(t, timeOfDay)
-            && !repeatsEarlierLocalTime(second, local))
+            && !repeatsEarlierLocalTime(second, zoneOf))
             fire({today, slot, t});
     }
     if (!snoozes_.empty()) {

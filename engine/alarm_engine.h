@@ -15,7 +15,7 @@
 
 namespace morrowtone {
 
-// The half-second alarm tick, the dismissal of a ringing alarm, and snooze.
+// The alarm tick, the dismissal of a ringing alarm, and snooze.
 //
 // Each tick examines every whole second since the last one it examined, once,
 // oldest first, testing the fourteen slots against it (Monday's first, Monday's
@@ -38,7 +38,9 @@ public:
     AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmActions &actions,
                 QLocale locale = QLocale::system());
 
-    // Timer1's handler.
+    // Timer1's handler. It may run at any moment: each whole second is
+    // examined once whenever the ticks come (the window ticks at every
+    // second while it is seen, and only at the next alarm while it is not).
     void tick();
 
     // Ringing: the prompt blinks and a key dismisses.
@@ -67,11 +69,6 @@ public:
     // included (see nextAlarm() in next_alarm.h).
     std::optional<NextAlarm> nextAlarm() const;
 
-    // Milliseconds from `now` to the next tick, which falls a few
-    // milliseconds after the next whole or half second.
-    static int msUntilNextTick(const QDateTime &now);
-    static constexpr int kTickOffsetMs = 3;
-
     // Slots 9, 10 and 11 (Friday's two, Saturday's first) focus the hidden
     // button and do not blink. slot: 0 first, 1 second.
     static bool focusesHiddenButton(int dayIndex, int slot);
@@ -83,7 +80,9 @@ private:
         QTime slotTime;
     };
 
-    void examineSecond(std::int64_t second, const QDateTime &local);
+    // `date` and `timeOfDay`: the second's local date and time in the zone
+    // of `zoneOf`.
+    void examineSecond(std::int64_t second, const QDate &date, const QTime &timeOfDay, const QDateTime &zoneOf);
     void fire(const Firing &firing);
     // Takes the snoozes due at `second` (or before, when `orEarlier`) out of
     // the waiting list.

@@ -67,6 +67,13 @@ void PulseWavePlayer::readWave(const std::shared_ptr<Shared> &shared, quint64 se
 void PulseWavePlayer::readWaveUnguarded(const std::shared_ptr<Shared> &shared, quint64 serial, const QString &path,
                                         bool loop, const WaveOpener &open)
 {
+    {
+        // A newer call came before this reader began (the stop sound just
+        // ahead of an alarm's own wave): nothing to open.
+        std::lock_guard guard(shared->mutex);
+        if (shared->serial != serial)
+            return;
+    }
     std::unique_ptr<PcmSource> file = open(path, loop);
     if (!file) {
         if (loop)

@@ -74,14 +74,15 @@ void ReadAheadBuffer::fill(PcmSource &source, const std::function<void()> &whenF
     }
 }
 
-qint64 ReadAheadBuffer::take(qint16 *out, qint64 frames, bool &ended)
+qint64 ReadAheadBuffer::take(qint16 *out, qint64 frames, bool &ended, qint64 atLeast)
 {
     const int channels = std::max(1, format_.channels);
     bool wake = false;
     qint64 taken = 0;
     {
         std::lock_guard lock(mutex_);
-        while (taken < frames && stored_ > 0) {
+        const bool enough = ended_ || stored_ >= std::min(atLeast, capacity_);
+        while (enough && taken < frames && stored_ > 0) {
             const qint64 piece = std::min({frames - taken, stored_, capacity_ - readAt_});
             std::memcpy(out + taken * channels, ring_.data() + readAt_ * channels,
                         static_cast<size_t>(piece * channels) * sizeof(qint16));
@@ -120,9 +121,11 @@ ReadAheadSource::~ReadAheadSource()
 qint64 ReadAheadSource::read(qint16 *out, qint64 frames)
 {
     bool ended = false;
-    const qint64 taken = buffer_->take(out, frames, ended);
+    const qint64 resume = behind_ ? std::llround(kResumeSeconds * format().sampleRate) : 0;
+    const qint64 taken = buffer_->take(out, frames, ended, resume);
     if (taken > 0) {
         silentFrames_ = 0;
+        behind_ = false;
         return taken;
     }
     if (frames <= 0)
@@ -130,6 +133,7 @@ qint64 ReadAheadSource::read(qint16 *out, qint64 frames)
     if (ended)
         return loop_ ? beep_.read(out, frames) : 0;
     // The reader is behind.
+    behind_ = true;
     const auto patience = static_cast<qint64>(kUnderrunSeconds * format().sampleRate);
     if (loop_ && silentFrames_ >= patience)
         return beep_.read(out, frames);

@@ -37,7 +37,9 @@ public:
 
     // Any thread: takes up to `frames` frames; returns how many. `ended`
     // tells whether the source has ended and everything read was taken.
-    qint64 take(qint16 *out, qint64 frames, bool &ended);
+    // While fewer than `atLeast` frames are stored and the source goes on,
+    // it takes nothing.
+    qint64 take(qint16 *out, qint64 frames, bool &ended, qint64 atLeast = 0);
 
     // Any thread: the reader stops at its next step (a read that is
     // blocked ends first) and nothing more is read.
@@ -61,12 +63,15 @@ private:
 // What the stream plays while a wave is read ahead: the buffered frames;
 // while the reader is behind (a stall), silence, and for a looping alarm the
 // built-in alarm sound once kUnderrunSeconds of silence have gone out, until
-// frames arrive again. A loop whose file can no longer be read goes on with
-// the built-in sound once the buffer is empty; a sound played once ends
-// there. Read on the sound thread only; cancels the reader when destroyed.
+// the reader has kResumeSeconds stored again (so that a reader catching up
+// bit by bit, on a slow share or a busy machine, does not cut the wave into
+// pieces). A loop whose file can no longer be read goes on with the
+// built-in sound once the buffer is empty; a sound played once ends there.
+// Read on the sound thread only; cancels the reader when destroyed.
 class ReadAheadSource final : public PcmSource {
 public:
     static constexpr double kUnderrunSeconds = 1.0;
+    static constexpr double kResumeSeconds = 0.5;
 
     ReadAheadSource(std::shared_ptr<ReadAheadBuffer> buffer, bool loop);
     ~ReadAheadSource() override;
@@ -80,6 +85,7 @@ private:
     std::shared_ptr<ReadAheadBuffer> buffer_;
     const bool loop_;
     qint64 silentFrames_ = 0; // of the current underrun
+    bool behind_ = false;     // the reader fell behind and has not caught up
     AlarmBeepSource beep_;
 };
 

@@ -10,6 +10,7 @@
 #include "next_alarm_tracker.h"
 #include "signal_watcher.h"
 #include "sound/volume_fader.h"
+#include "tick_timer.h"
 #include "time_box.h"
 #include "tray_codes.h"
 #include "up_down.h"
@@ -67,8 +68,20 @@ Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *pare
     keyPreview_ = new KeyPreview(*this, *engine_, this);
     connectDesktopServices();
 
-    connect(Timer1, &QTimer::timeout, this, &Form1::timer1Tick);
-    armTimer1();
+    Timer1 = new TickTimer(
+        services_.clock, services_.wallClock,
+        [this]() -> std::optional<std::int64_t> {
+            const auto next = engine_->nextAlarm();
+            return next ? std::optional<std::int64_t>(next->epochSecond) : std::nullopt;
+        },
+        this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &TickTimer::timeout, this, &Form1::timer1Tick);
+    // Seen again: the clock lines are right before they are painted.
+    connect(Timer1, &TickTimer::windowShown, this, &Form1::showClockLines);
+    connect(this, &Form1::alarmTimesEdited, Timer1, &TickTimer::arm);
+    Timer1->watch(*this);
+    Timer1->arm();
 }
 
 Form1::~Form1()
@@ -136,6 +149,13 @@ void Form1::watchTermination(SignalWatcher &watcher)
 QString Form1::clockText() const
 {
     return clockLine(formatLongTime(services_.clock.now().time(), locale_));
+}
+
+void Form1::showClockLines()
+{
+    const QString text = clockText();
+    for (int d = 0; d < kDaysPerWeek; ++d)
+        showClockText(d, text);
 }
 
 void Form1::load()
@@ -237,18 +257,13 @@ void Form1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void Form1::armTimer1()
-{
-    Timer1->start(AlarmEngine::msUntilNextTick(services_.clock.now()));
-}
-
 void Form1::timer1Tick()
 {
     engine_->tick();
     if (unloaded_)
         return;
     tracker_->afterTick();
-    armTimer1();
+    Timer1->arm();
 }
 
 void Form1::focusHiddenButton()

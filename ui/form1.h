@@ -29,6 +29,7 @@ class ClickableLabel;
 class KeyPreview;
 class NextAlarmTracker;
 class SignalWatcher;
+class TickTimer;
 class TimeBox;
 class UpDown;
 class VolumeFader;
@@ -75,8 +76,9 @@ public:
     void buildAllDayTabs();
     bool isDayTabBuilt(int dayIndex) const;
 
-    // Timer1's handler: one alarm tick, then the next one is armed a few
-    // milliseconds after the next whole or half second.
+    // Timer1's handler: one alarm tick, then Timer1 is aimed at the next one
+    // (the next whole second while the window is seen, the next alarm while
+    // it is not).
     void timer1Tick();
 
     // Tray: what an icon notification code does, and the restore.
@@ -129,7 +131,7 @@ private:
     QPushButton *Command2 = nullptr;
     QPushButton *Command4 = nullptr;
     VolumeSlider *Slider1 = nullptr;
-    QTimer *Timer1 = nullptr;
+    TickTimer *Timer1 = nullptr;
     VolumeFader *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
     QMenu *mPopUp = nullptr;
@@ -162,8 +164,8 @@ private:
     bool autoSaveOrStay();
     void followTray();
     void setStartAtLogin(bool on);
-    void armTimer1();
     QString clockText() const;
+    void showClockLines();
 
     ScheduleModel &model_;
     WindowServices services_;

@@ -238,11 +238,6 @@ void Form1::buildControls()
     // Its caption stays as designed; a screen reader says what it does.
     spoken(Command2, "Stop Alarm");
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(250);

@@ -8,6 +8,7 @@
 #include "alarm_notifier.h"
 #include "next_alarm_tracker.h"
 #include "sleep_watcher.h"
+#include "tick_timer.h"
 
 namespace morrowtone {
 
@@ -25,6 +26,7 @@ void Form1::connectDesktopServices()
             return;
         engine_->snooze();
         tracker_->refresh();
+        Timer1->arm();
     });
     connect(&services_.sleepWatcher, &SleepWatcher::resumed, this, &Form1::resumedFromSleep);
 }

@@ -15,6 +15,7 @@
 #include "sound/wave_player.h"
 #include "wake_timer.h"
 #include "tray_availability.h"
+#include "wall_clock_timer.h"
 
 #include <functional>
 
@@ -45,6 +46,9 @@ struct WindowServices {
     WakeTimer &wakeTimer;
     // Tells when the system resumed from sleep.
     SleepWatcher &sleepWatcher;
+    // Wakes the program at a second of the wall clock, and tells when the
+    // wall clock is set (Timer1 runs on it).
+    WallClockTimer &wallClock;
     LinkTargets links = configuredLinkTargets();
 };
 

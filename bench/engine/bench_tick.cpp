@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one alarm tick that matches nothing (seven clock labels and the
-// fourteen slot tests for the one new second), of finding the next alarm
+// fourteen slot tests for the one new second), of the tick that ends hours
+// in the tray (five minutes of catch-up and the missed-alarm search before
+// them), of finding the next alarm
 // with all fourteen slots armed, and of the missed-alarm search over a
 // week-long gap. Run: build/bin/bench_tick
 #include "engine/alarm_engine.h"
@@ -23,7 +25,7 @@ namespace {
 class SteppingClock final : public Clock {
 public:
     QDateTime now() const override { return now_; }
-    void advance() { now_ = now_.addMSecs(500); }
+    void advance(qint64 ms = 500) { now_ = now_.addMSecs(ms); }
 
 private:
     QDateTime now_{QDate(2026, 12, 7), QTime(6, 0, 0, 3)};
@@ -96,6 +98,19 @@ int main(int argc, char *argv[])
               clock.advance();
               engine.tick();
           }));
+
+    // The window slept in the tray for hours and wakes at an alarm's second:
+    // the tick examines the five minutes of catch-up (the alarm's second
+    // last) and searches the hours before them for missed alarms.
+    {
+        ScheduleModel oneAlarm; // the defaults: weekdays at 7:00:00 and 7:15:00
+        SteppingClock sleeper;
+        AlarmEngine tray(oneAlarm, sleeper, actions, QLocale(QLocale::English, QLocale::UnitedStates));
+        print("the tick at an alarm after 8 hours in the tray", measure(20, [&](int) {
+                  sleeper.advance(8 * 3600 * 1000);
+                  tray.tick();
+              }));
+    }
 
     // Each call from another second of the week, so no day is favoured.
     std::int64_t found = 0;

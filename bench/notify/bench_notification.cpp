@@ -13,6 +13,7 @@
 #include "settings/settings_store.h"
 #include "ui/dbus_alarm_notifier.h"
 #include "ui/form1.h"
+#include "ui/timerfd_wall_clock_timer.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -75,12 +76,13 @@ int main(int argc, char *argv[])
     DbusAlarmNotifier notifier(bus, QStringLiteral("morrowtone"));
     test::FakeWakeTimer wake;
     test::FakeSleepWatcher sleep;
+    TimerfdWallClockTimer wallClock;
     test::FakeTrayAvailability tray;
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
     Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 0; }, files, links, picker, tray, autostart,
-                         saveFailures, notifier, wake, sleep});
+                         saveFailures, notifier, wake, sleep, wallClock});
     window.load();
     window.show();
 

@@ -106,8 +106,10 @@ private slots:
             << QList<quint32>{ok, ok, ok, ok, kCdAudioNotOpen};
         QTest::newRow("any case and blanks") << image << QStringList{" Open   CDAudio ", "PLAY cdaudio"} << QList<quint32>{ok, ok};
         QTest::newRow("open twice") << image << QStringList{"open cdaudio", "open cdaudio"} << QList<quint32>{ok, ok};
+        // A drive gone since start-up is found out by the worker, which then
+        // rings the built-in sound: the commands do not look at it.
         QTest::newRow("missing device") << dir_.filePath("none.cue") << playSequence("1")
-                                        << QList<quint32>{kCdAudioNotOpen, kCdAudioNotOpen, ok, kCdAudioNoDevice, kCdAudioNotOpen, kCdAudioNotOpen};
+                                        << QList<quint32>{kCdAudioNotOpen, kCdAudioNotOpen, ok, ok, ok, ok};
         QTest::newRow("no device") << QString() << QStringList{"open cdaudio"} << QList<quint32>{kCdAudioNoDevice};
         QTest::newRow("status tracks") << image
                                        << QStringList{"status cdaudio position track 99", "status cdaudio position track -1",
@@ -170,8 +172,12 @@ private slots:
         QCOMPARE(ControlCdAudio(device, 0, true), 0u);
         QCOMPARE(ControlCdAudio(device, 0, true), quint32(kCdAudioNotOpen));
 
+        // A drive gone since start-up still gets the play command (its
+        // worker then rings the built-in sound); no drive at all does not.
         CdioAudioDevice missing(connection, dir_.filePath("none.cue"));
-        QCOMPARE(ControlCdAudio(missing, 1, false), quint32(kCdAudioNotOpen));
+        QCOMPARE(ControlCdAudio(missing, 1, false), 0u);
+        CdioAudioDevice none(connection, QString());
+        QCOMPARE(ControlCdAudio(none, 1, false), quint32(kCdAudioNotOpen));
     }
 };
 

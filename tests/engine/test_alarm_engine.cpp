@@ -328,25 +328,6 @@ private slots:
         QCOMPARE(rig.actions.count("stopWave"), 2);
         QVERIFY(rig.engine.isRinging());
     }
-
-    void nextTickDelay_data()
-    {
-        QTest::addColumn<int>("msec");
-        QTest::addColumn<int>("delay");
-        const int o = AlarmEngine::kTickOffsetMs;
-        QTest::newRow("on the second") << 0 << o;
-        QTest::newRow("just after the tick") << o << 500;
-        QTest::newRow("mid half") << 250 << 250 + o;
-        QTest::newRow("before the half") << 499 << 1 + o;
-        QTest::newRow("on the half") << 500 << o;
-        QTest::newRow("before the second") << 999 << 1 + o;
-    }
-    void nextTickDelay()
-    {
-        QFETCH(int, msec);
-        QFETCH(int, delay);
-        QCOMPARE(AlarmEngine::msUntilNextTick(QDateTime(kMonday, QTime(7, 0, 0, msec))), delay);
-    }
 };
 
 QTEST_GUILESS_MAIN(AlarmEngineTest)

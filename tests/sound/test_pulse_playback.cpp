@@ -29,6 +29,25 @@ int serverStreamCount()
         return -1;
     return int(pactl.readAllStandardOutput().count('\n'));
 }
+
+// Whether the server's count of playback streams comes to `expected` and
+// stays there for ten looks in a row. A stream dropped while the server was
+// still setting it up comes up for a moment before it is ended, so the count
+// may pass through `expected` on its way.
+bool streamCountSettlesAt(int expected)
+{
+    int inARow = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 15000) {
+        inARow = serverStreamCount() == expected ? inARow + 1 : 0;
+        if (inARow == 10)
+            return true;
+        QTest::qWait(50);
+    }
+    qWarning("the server holds %d playback streams, not %d", serverStreamCount(), expected);
+    return false;
+}
 } // namespace
 
 class TestPulsePlayback : public QObject {
@@ -106,9 +125,9 @@ void TestPulsePlayback::stopBeforeServerAnswersLeavesNoStream()
     }
     playback.play(std::make_unique<ToneSource>(500, kStereo44));
     playback.play(std::make_unique<ToneSource>(700, kStereo44));
-    QTRY_COMPARE(serverStreamCount(), 1);
+    QVERIFY(streamCountSettlesAt(1));
     playback.stop();
-    QTRY_COMPARE(serverStreamCount(), 0);
+    QVERIFY(streamCountSettlesAt(0));
 }
 
 // Without a server every call returns at once and nothing breaks.

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -45,6 +46,29 @@ public:
 private:
     qint64 remaining_;
     qint64 position_ = 0;
+};
+
+// Once `slow` is set, reads at most 64 frames at a time, 2 ms apart: a
+// reader that catches up only bit by bit.
+class TricklingSource final : public PcmSource {
+public:
+    TricklingSource(std::shared_ptr<std::atomic<bool>> slow, std::unique_ptr<PcmSource> source)
+        : slow_(std::move(slow)), source_(std::move(source))
+    {
+    }
+    PcmFormat format() const override { return source_->format(); }
+    qint64 read(qint16 *out, qint64 frames) override
+    {
+        if (*slow_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            frames = std::min<qint64>(frames, 64);
+        }
+        return source_->read(out, frames);
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> slow_;
+    std::unique_ptr<PcmSource> source_;
 };
 
 // Runs fill() on a thread of its own; whenFull counts how often it was told.
@@ -111,6 +135,7 @@ bool isBuiltInSound(const std::vector<qint16> &frames)
 
 const qint64 kBufferFrames = qint64(ReadAheadBuffer::kSeconds * kRate);
 const qint64 kPatienceFrames = qint64(ReadAheadSource::kUnderrunSeconds * kRate);
+const qint64 kResumeFrames = qint64(ReadAheadSource::kResumeSeconds * kRate);
 } // namespace
 
 class TestWaveReading : public QObject {
@@ -195,13 +220,16 @@ void TestWaveReading::playsWhatWasReadInOrder()
 }
 
 // A looping wave whose reads hang: what was read plays out, then a second of
-// silence, then the built-in sound from its start; once the reads go on, the
-// wave goes on where it stopped.
+// silence, then the built-in sound from its start; once the reads go on (bit
+// by bit), the wave goes on where it stopped, without a break once it has
+// begun again.
 void TestWaveReading::stallRingsBuiltInSoundUntilTheReaderCatchesUp()
 {
     auto gate = std::make_shared<Gate>();
+    auto slow = std::make_shared<std::atomic<bool>>(false);
     auto buffer = std::make_shared<ReadAheadBuffer>(kFormat);
-    Reader reader(buffer, std::make_unique<GatedSource>(gate, std::make_unique<CountingSource>()));
+    Reader reader(buffer, std::make_unique<GatedSource>(
+                              gate, std::make_unique<TricklingSource>(slow, std::make_unique<CountingSource>())));
     ReadAheadSource source(buffer, true);
     QVERIFY(reader.waitUntilFull());
     gate->close();
@@ -210,20 +238,24 @@ void TestWaveReading::stallRingsBuiltInSoundUntilTheReaderCatchesUp()
     QVERIFY(isCount(readFrames(source, kBufferFrames), 0));
     QVERIFY(gate->waitUntilSomeoneWaits());
     QVERIFY(isSilence(readFrames(source, kPatienceFrames)));
+    AlarmBeepSource beep(kFormat);
     QVERIFY(isBuiltInSound(readFrames(source, kRate)));
+    readFrames(beep, kRate);
 
+    *slow = true;
     gate->open();
-    // The built-in sound goes on until the reader has caught up; then the
-    // wave goes on after its last frame.
+    // The built-in sound goes on unbroken until the reader has caught up;
+    // then the wave goes on after its last frame.
     QElapsedTimer waited;
     waited.start();
     std::vector<qint16> chunk;
     do {
         chunk = readFrames(source, 100);
-        QVERIFY(isCount(chunk, kBufferFrames) || !isSilence(chunk));
+        QVERIFY(isCount(chunk, kBufferFrames) || chunk == readFrames(beep, 100));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (!isCount(chunk, kBufferFrames) && waited.elapsed() < 30000);
     QVERIFY(isCount(chunk, kBufferFrames));
+    QVERIFY(isCount(readFrames(source, kResumeFrames - 100), kBufferFrames + 100));
 }
 
 void TestWaveReading::endOfTheSound_data()

@@ -14,6 +14,7 @@
 #include "ui/links.h"
 #include "ui/save_failure_reporter.h"
 #include "ui/tray_availability.h"
+#include "ui/wall_clock_timer.h"
 
 #include <QDateTime>
 #include <QString>
@@ -104,6 +105,36 @@ public:
 
 private:
     WakeSupport support_ = WakeSupport::Unknown;
+};
+
+// Keeps the second it is aimed at; the test plays the kernel: fire() when
+// the clock reaches it, setClock() when the clock is set.
+class FakeWallClockTimer final : public WallClockTimer {
+public:
+    void fireAt(std::optional<std::int64_t> epochSecond) override
+    {
+        armedAt = epochSecond;
+        ++settings;
+    }
+    // The armed second came: fires (and is spent); false when unarmed.
+    bool fire()
+    {
+        if (!armedAt)
+            return false;
+        armedAt.reset();
+        emit fired();
+        return true;
+    }
+    void setClock()
+    {
+        if (!armedAt)
+            return; // nothing armed: the kernel tells nobody
+        armedAt.reset();
+        emit clockSet();
+    }
+
+    std::optional<std::int64_t> armedAt;
+    int settings = 0; // how many times it was aimed
 };
 
 // A resumption on the test's command: emit resumed().

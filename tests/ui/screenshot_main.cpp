@@ -43,13 +43,13 @@ int main(int argc, char *argv[])
     test::RecordingNotifier notifier;
     test::FakeWakeTimer wake;
     test::FakeSleepWatcher sleep;
+    test::FakeWallClockTimer wallClock;
     test::FakeTrayAvailability tray;
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
     Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, tray, autostart,
-                         saveFailures, notifier, wake, sleep});
-    test::control<QTimer>(window, "Timer1")->stop();
+                         saveFailures, notifier, wake, sleep, wallClock});
     window.load();
     window.show();
     test::control<QLabel>(window, "Label1")->show(); // the prompt as it looks while an alarm rings

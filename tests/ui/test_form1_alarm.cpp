@@ -198,35 +198,6 @@ private slots:
         QCOMPARE(rig.log, kDismissCalls);
     }
 
-    // Each tick arms the next one a few milliseconds after the next whole or
-    // half second of the clock.
-    void tickArmsNextAfterHalfSecond_data()
-    {
-        QTest::addColumn<int>("msec");
-        QTest::addColumn<int>("interval");
-        QTest::newRow("just after a whole second") << 3 << 500;
-        QTest::newRow("mid-way") << 200 << 303;
-        QTest::newRow("just before a half second") << 499 << 4;
-        QTest::newRow("late in a second") << 900 << 103;
-    }
-    void tickArmsNextAfterHalfSecond()
-    {
-        QFETCH(int, msec);
-        QFETCH(int, interval);
-        WindowRig rig(QDateTime(kMonday, QTime(6, 0, 0, msec)));
-        Form1 &form = rig.build();
-        QTimer *timer1 = control<QTimer>(form, "Timer1");
-        form.timer1Tick();
-        QVERIFY(timer1->isActive());
-        QVERIFY(timer1->isSingleShot());
-        QCOMPARE(timer1->timerType(), Qt::PreciseTimer);
-        QCOMPARE(timer1->interval(), interval);
-        timer1->stop();
-        form.unload();
-        form.timer1Tick();
-        QVERIFY(!timer1->isActive());
-    }
-
     // An edit counts from the next tick on; an unarmed or other day's slot
     // stays quiet.
     void tickReadsLiveControls()

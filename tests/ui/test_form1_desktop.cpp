@@ -5,6 +5,7 @@
 #include "window_rig.h"
 
 #include "ui/time_box.h"
+#include "ui/tick_timer.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -201,7 +202,7 @@ private slots:
         emit rig.sleep.resumed();
         QVERIFY(rig.log.contains(QStringLiteral("wave loop /sounds/bell.wav")));
         QCOMPARE(rig.notifier.log, QStringList{kMondayAlarm});
-        QVERIFY(control<QTimer>(*rig.form, "Timer1")->isActive());
+        QVERIFY(control<TickTimer>(*rig.form, "Timer1")->isActive());
         QCOMPARE(rig.wake.wakeTime, std::optional<std::int64_t>(epoch(QTime(6, 59)) + 7 * 24 * 3600));
     }
 };

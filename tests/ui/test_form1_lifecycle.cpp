@@ -5,6 +5,7 @@
 
 #include "engine/time_text.h"
 #include "ui/signal_watcher.h"
+#include "ui/tick_timer.h"
 #include "ui/time_box.h"
 #include "ui/up_down.h"
 #include "ui/volume_slider.h"
@@ -212,7 +213,7 @@ private slots:
         form.close();
         QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
         QCOMPARE(rig.log, kShutdownCalls);
-        QVERIFY(!control<QTimer>(form, "Timer1")->isActive());
+        QVERIFY(!control<TickTimer>(form, "Timer1")->isActive());
     }
 
     // Closing the window ends the event loop, though the tray icon is there.

@@ -73,7 +73,8 @@ private:
 };
 
 // A window with every service replaced, its settings in a fresh folder and
-// its clock at the test's command. Timer1 is stopped: tests tick by hand.
+// its clock at the test's command. Timer1 runs on a fake wall-clock timer
+// that fires only when the test says so; tests also tick by hand.
 struct WindowRig {
     explicit WindowRig(QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(6, 30, 0)))
         : clock(std::move(now))
@@ -92,9 +93,8 @@ struct WindowRig {
                                                              },
                                                              files, links, picker, *trayInUse, autostart, *saveFailuresInUse,
                                                              realNotifier ? *realNotifier : notifier,
-                                                             realWake ? *realWake : wake, sleep,
+                                                             realWake ? *realWake : wake, sleep, wallClock,
                                                              targets});
-        control<QTimer>(*form, "Timer1")->stop();
         return *form;
     }
 
@@ -115,6 +115,7 @@ struct WindowRig {
     WakeTimer *realWake = nullptr;
     FakeWakeTimer wake;
     FakeSleepWatcher sleep;
+    FakeWallClockTimer wallClock;
     FakeTrayAvailability tray;
     // The tray the window sees; a test may put the real one in its place.
     TrayAvailability *trayInUse = &tray;

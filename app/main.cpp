@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -175,5 +176,8 @@ int main(int argc, char *argv[])
         window.showMinimized();
     else
         window.show();
+    // The first paint borrows a few of Qt's pooled threads, which would
+    // otherwise linger, and wake, for half a minute of an idle program.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     return app.exec();
 }

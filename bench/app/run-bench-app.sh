@@ -10,7 +10,8 @@
 #   - memory after 10 s idle: VmRSS, and Pss from smaps_rollup;
 #   - wake-ups (voluntary and involuntary context switches of all threads,
 #     /proc/PID/task/*/status) and CPU (the threads' run time, schedstat) a
-#     second over 30 s, with the window shown and started into the tray;
+#     second over 30 s from 40 s after the start, with the window shown and
+#     started into the tray;
 #   - how long after an alarm's whole second its wave file is opened
 #     (bench_open_watcher, inotify), over FIRINGS firings with the window
 #     shown and as many from the tray: short runs of the program one after
@@ -30,6 +31,9 @@ build=$(realpath "${1:-$here/../../build-release}")
 runs=${MORROWTONE_BENCH_RUNS:-15}
 firings=${MORROWTONE_BENCH_FIRINGS:-30}
 idle_settle=10
+# Idle is measured from here on: half a minute after start-up, Qt's pixmap
+# cache lets go of what the first paint left in it (a wake-up or two, once).
+idle_from=40
 idle_span=30
 
 started_at=$(date -u '+%Y-%m-%d %H:%M UTC')
@@ -191,19 +195,20 @@ done
 # same started into the tray.
 for who in bare program; do
   if [ "$who" = bare ]; then cmd=("${bare_cmd[@]}"); else cmd=("${program_cmd[@]}"); fi
-  echo "The $who window shown: memory after ${idle_settle} s, then wake-ups and CPU over ${idle_span} s ..." >&2
+  echo "The $who window shown: memory after ${idle_settle} s, then wake-ups and CPU over ${idle_span} s from ${idle_from} s ..." >&2
   start_watched "${cmd[@]}"
   sleep "$idle_settle"
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$subject_pid/status")
   pss=$(awk '/^Pss:/ { print $2 }' "/proc/$subject_pid/smaps_rollup")
   threads=$(ls "/proc/$subject_pid/task" | wc -l)
   echo "$rss $pss $threads" >"$work/memory-$who"
+  sleep $((idle_from - idle_settle))
   idle_rates "$subject_pid" "$idle_span" >"$work/shown-$who"
   stop_watched
 
-  echo "The $who window started into the tray: wake-ups and CPU over ${idle_span} s ..." >&2
+  echo "The $who window started into the tray: wake-ups and CPU over ${idle_span} s from ${idle_from} s ..." >&2
   start_watched "${cmd[@]}" --hidden
-  sleep "$idle_settle"
+  sleep "$idle_from"
   idle_rates "$subject_pid" "$idle_span" >"$work/tray-$who"
   stop_watched
 done
@@ -282,9 +287,9 @@ echo "| Start-up to the window mapped (median of $runs) | $sp ms | $sb ms | $(ra
 echo "| Memory after ${idle_settle} s, VmRSS | $(mib "$rss_p") | $(mib "$rss_b") | $(ratio "$rss_p" "$rss_b") |"
 echo "| Memory after ${idle_settle} s, Pss | $(mib "$pss_p") | $(mib "$pss_b") | $(ratio "$pss_p" "$pss_b") |"
 echo "| Threads after ${idle_settle} s | $threads_p | $threads_b | |"
-echo "| Wake-ups a second, shown, idle (${idle_span} s) | $wk_sp | $wk_sb | |"
+echo "| Wake-ups a second, shown, idle (${idle_from} to $((idle_from + idle_span)) s) | $wk_sp | $wk_sb | |"
 echo "| CPU a second, shown, idle | $cpu_sp ms | $cpu_sb ms | |"
-echo "| Wake-ups a second, in the tray (${idle_span} s) | $wk_tp | $wk_tb | |"
+echo "| Wake-ups a second, in the tray (${idle_from} to $((idle_from + idle_span)) s) | $wk_tp | $wk_tb | |"
 echo "| CPU a second, in the tray | $cpu_tp ms | $cpu_tb ms | |"
 firing_line shown "window shown"
 firing_line tray "from the tray"

@@ -2,6 +2,7 @@
 // The window and the desktop's services, through their test doubles: the
 // alarm's notification and its Stop and Snooze, the missed-alarm notice, the
 // next alarm in the tray's tooltip and on the wake timer, and resuming.
+#include "monday_alarm.h"
 #include "window_rig.h"
 
 #include "ui/time_box.h"
@@ -16,27 +17,6 @@ using namespace morrowtone;
 using namespace morrowtone::test;
 
 namespace {
-
-const QDate kMonday(2026, 12, 14);
-const QString kMondayAlarm = QStringLiteral("alarm Monday, 7:00:00 AM");
-
-QDateTime monday(const QTime &t) { return QDateTime(kMonday, t); }
-std::int64_t epoch(const QTime &t) { return monday(t).toSecsSinceEpoch(); }
-
-// A loaded window on Monday at `now` whose only armed alarm is Monday's
-// first, at 7:00:00, with a wave sound.
-Form1 &buildMondayAlarm(WindowRig &rig)
-{
-    Form1 &form = rig.build();
-    form.load();
-    for (int d = 0; d < kDaysPerWeek; ++d) {
-        control<QCheckBox>(form, "Check4", d)->setChecked(d == 0);
-        control<QCheckBox>(form, "Check5", d)->setChecked(false);
-    }
-    control<QCheckBox>(form, "Check1", 0)->setChecked(true);
-    control<QLineEdit>(form, "Text1", 0)->setText(QStringLiteral("/sounds/bell.wav"));
-    return form;
-}
 
 void tickAt(WindowRig &rig, const QDateTime &at)
 {

@@ -3,6 +3,7 @@
 // seen; while it is hidden, only at the next alarm, aimed anew by edits,
 // snoozes, clock sets and showing the window again. The test plays the
 // kernel through the fake wall-clock timer.
+#include "monday_alarm.h"
 #include "window_rig.h"
 
 #include "ui/tick_timer.h"
@@ -18,26 +19,13 @@ using namespace morrowtone::test;
 
 namespace {
 
-const QDate kMonday(2026, 12, 14);
 const QString kBell = QStringLiteral("wave loop /sounds/bell.wav");
-const QString kMondayAlarm = QStringLiteral("alarm Monday, 7:00:00 AM");
 constexpr std::int64_t kWeek = 7 * 24 * 3600;
 
-QDateTime monday(const QTime &t) { return QDateTime(kMonday, t); }
-std::int64_t epoch(const QTime &t) { return monday(t).toSecsSinceEpoch(); }
-
-// A loaded window, never shown, whose only armed alarm is Monday's first at
-// 7:00:00 with a wave sound.
-Form1 &buildMondayAlarm(WindowRig &rig)
+// Monday's alarm in a window never shown, the log of its loading cleared.
+Form1 &freshMondayAlarm(WindowRig &rig)
 {
-    Form1 &form = rig.build();
-    form.load();
-    for (int d = 0; d < kDaysPerWeek; ++d) {
-        control<QCheckBox>(form, "Check4", d)->setChecked(d == 0);
-        control<QCheckBox>(form, "Check5", d)->setChecked(false);
-    }
-    control<QCheckBox>(form, "Check1", 0)->setChecked(true);
-    control<QLineEdit>(form, "Text1", 0)->setText(QStringLiteral("/sounds/bell.wav"));
+    Form1 &form = buildMondayAlarm(rig);
     rig.log.clear();
     return form;
 }
@@ -72,7 +60,7 @@ private slots:
     {
         QFETCH(int, msec);
         WindowRig rig(monday(QTime(6, 10, 20, msec)));
-        Form1 &form = buildMondayAlarm(rig);
+        Form1 &form = freshMondayAlarm(rig);
         form.show();
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(6, 10, 21))));
         QVERIFY(fireAt(rig, monday(QTime(6, 10, 21, msec))));
@@ -86,7 +74,7 @@ private slots:
     void earlyTickAimsAtTheSameSecond()
     {
         WindowRig rig(monday(QTime(6, 59, 59, 200)));
-        Form1 &form = buildMondayAlarm(rig);
+        Form1 &form = freshMondayAlarm(rig);
         form.show();
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
         QVERIFY(fireAt(rig, monday(QTime(6, 59, 59, 999))));
@@ -105,7 +93,7 @@ private slots:
     void longSleepInTheTrayEndsAtTheAlarm()
     {
         WindowRig rig(monday(QTime(0, 30, 0)));
-        Form1 &form = buildMondayAlarm(rig);
+        Form1 &form = freshMondayAlarm(rig);
         QVERIFY(!form.isVisible());
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
         QVERIFY(fireAt(rig, monday(QTime(7, 0, 0))));
@@ -141,7 +129,7 @@ private slots:
         QFETCH(bool, missed);
         QFETCH(std::int64_t, armedAfter);
         WindowRig rig(monday(QTime(6, 30, 0)));
-        buildMondayAlarm(rig);
+        freshMondayAlarm(rig);
         rig.form->timer1Tick(); // the seconds up to 6:30:00 examined
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
         rig.clock.set(monday(setTo));
@@ -165,7 +153,7 @@ private slots:
         QFETCH(QTime, time);
         QFETCH(bool, armed);
         WindowRig rig(monday(QTime(6, 30, 0)));
-        Form1 &form = buildMondayAlarm(rig);
+        Form1 &form = freshMondayAlarm(rig);
         control<TimeBox>(form, "TimeBox1", 0)->setTime(time);
         control<QCheckBox>(form, "Check4", 0)->setChecked(armed);
         if (!armed) {
@@ -182,7 +170,7 @@ private slots:
     void editAsTheAlarmComesKeepsItsTick()
     {
         WindowRig rig(monday(QTime(6, 30, 0)));
-        Form1 &form = buildMondayAlarm(rig);
+        Form1 &form = freshMondayAlarm(rig);
         rig.clock.set(monday(QTime(7, 0, 0, 1)));
         control<QCheckBox>(form, "Check4", 1)->setChecked(true); // Tuesday's alarm too
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
@@ -194,7 +182,7 @@ private slots:
     void snoozeWhileHiddenWakesForIt()
     {
         WindowRig rig(monday(QTime(6, 59, 0)));
-        Form1 &form = buildMondayAlarm(rig);
+        Form1 &form = freshMondayAlarm(rig);
         QVERIFY(fireAt(rig, monday(QTime(7, 0, 0))));
         form.hide();
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0)) + kWeek));
@@ -211,7 +199,7 @@ private slots:
     void showingAgainWritesTheClockLines()
     {
         WindowRig rig(monday(QTime(6, 30, 0)));
-        Form1 &form = buildMondayAlarm(rig);
+        Form1 &form = freshMondayAlarm(rig);
         rig.clock.set(monday(QTime(6, 42, 17, 400)));
         form.show();
         for (int d = 0; d < kDaysPerWeek; ++d)

@@ -12,19 +12,18 @@ TickTimer::TickTimer(const Clock &clock, WallClockTimer &wallClock,
                      std::function<std::optional<std::int64_t>()> nextAlarmSecond, QObject *parent)
     : QObject(parent), clock_(clock), wallClock_(wallClock), nextAlarmSecond_(std::move(nextAlarmSecond))
 {
-    connect(&wallClock_, &WallClockTimer::fired, this, [this] {
-        armedAt_.reset();
-        if (!stopped_)
-            emit timeout();
-    });
+    connect(&wallClock_, &WallClockTimer::fired, this, &TickTimer::due);
     // What the timer was aimed at is now at another distance, and seconds
     // may have been skipped or come again: a tick sorts that out (and arms
     // the timer anew).
-    connect(&wallClock_, &WallClockTimer::clockSet, this, [this] {
-        armedAt_.reset();
-        if (!stopped_)
-            emit timeout();
-    });
+    connect(&wallClock_, &WallClockTimer::clockSet, this, &TickTimer::due);
+}
+
+void TickTimer::due()
+{
+    armedAt_.reset();
+    if (!stopped_)
+        emit timeout();
 }
 
 void TickTimer::watch(QWidget &window)

@@ -61,6 +61,8 @@ protected:
 
 private:
     void aimAt(std::optional<std::int64_t> second);
+    // The second aimed at has come, or the clock was set: a tick is due.
+    void due();
 
     const Clock &clock_;
     WallClockTimer &wallClock_;

@@ -8,7 +8,7 @@
 #include "engine/time_text.h"
 #include "key_preview.h"
 #include "next_alarm_tracker.h"
-#include "signal_watcher.h"
+#include "desktop/signal_watcher.h"
 #include "sound/volume_fader.h"
 #include "tick_timer.h"
 #include "time_box.h"

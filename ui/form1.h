@@ -3,7 +3,7 @@
 
 #include "engine/alarm_engine.h"
 #include "engine/week_schedule.h"
-#include "file_picker.h"
+#include "desktop/file_picker.h"
 #include "window_services.h"
 
 #include <QLocale>

@@ -5,9 +5,9 @@
 
 #include "form1.h"
 
-#include "alarm_notifier.h"
+#include "desktop/alarm_notifier.h"
 #include "next_alarm_tracker.h"
-#include "sleep_watcher.h"
+#include "desktop/sleep_watcher.h"
 #include "tick_timer.h"
 
 namespace morrowtone {

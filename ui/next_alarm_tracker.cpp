@@ -2,7 +2,7 @@
 #include "next_alarm_tracker.h"
 
 #include "engine/alarm_texts.h"
-#include "wake_timer.h"
+#include "desktop/wake_timer.h"
 
 #include <QSystemTrayIcon>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_alarm_actions.h"
 
-#include "alarm_notifier.h"
+#include "desktop/alarm_notifier.h"
 #include "engine/alarm_texts.h"
-#include "file_opener.h"
+#include "desktop/file_opener.h"
 #include "form1.h"
 #include "sound/cd_audio.h"
 #include "sound/volume_fader.h"

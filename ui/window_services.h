@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "alarm_notifier.h"
-#include "autostart.h"
+#include "desktop/alarm_notifier.h"
+#include "desktop/autostart.h"
 #include "engine/clock.h"
-#include "file_opener.h"
-#include "file_picker.h"
-#include "links.h"
-#include "save_failure_reporter.h"
+#include "desktop/file_opener.h"
+#include "desktop/file_picker.h"
+#include "desktop/links.h"
+#include "desktop/save_failure_reporter.h"
 #include "settings/settings_store.h"
 #include "sound/cd_audio.h"
 #include "sound/mixer.h"
-#include "sleep_watcher.h"
+#include "desktop/sleep_watcher.h"
 #include "sound/wave_player.h"
-#include "wake_timer.h"
-#include "tray_availability.h"
-#include "wall_clock_timer.h"
+#include "desktop/wake_timer.h"
+#include "desktop/tray_availability.h"
+#include "desktop/wall_clock_timer.h"
 
 #include <functional>
 

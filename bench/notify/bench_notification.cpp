@@ -11,9 +11,9 @@
 #include "sound/mixer.h"
 #include "sound/wave_player.h"
 #include "settings/settings_store.h"
-#include "ui/dbus_alarm_notifier.h"
+#include "desktop/dbus_alarm_notifier.h"
 #include "ui/form1.h"
-#include "ui/timerfd_wall_clock_timer.h"
+#include "desktop/timerfd_wall_clock_timer.h"
 
 #include <QApplication>
 #include <QDBusConnection>

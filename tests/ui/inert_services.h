@@ -2,19 +2,19 @@
 #pragma once
 
 #include "engine/clock.h"
-#include "ui/alarm_notifier.h"
-#include "ui/file_opener.h"
-#include "ui/file_picker.h"
-#include "ui/links.h"
-#include "ui/sleep_watcher.h"
-#include "ui/wake_timer.h"
-#include "ui/autostart.h"
-#include "ui/file_opener.h"
-#include "ui/file_picker.h"
-#include "ui/links.h"
-#include "ui/save_failure_reporter.h"
-#include "ui/tray_availability.h"
-#include "ui/wall_clock_timer.h"
+#include "desktop/alarm_notifier.h"
+#include "desktop/file_opener.h"
+#include "desktop/file_picker.h"
+#include "desktop/links.h"
+#include "desktop/sleep_watcher.h"
+#include "desktop/wake_timer.h"
+#include "desktop/autostart.h"
+#include "desktop/file_opener.h"
+#include "desktop/file_picker.h"
+#include "desktop/links.h"
+#include "desktop/save_failure_reporter.h"
+#include "desktop/tray_availability.h"
+#include "desktop/wall_clock_timer.h"
 
 #include <QDateTime>
 #include <QString>

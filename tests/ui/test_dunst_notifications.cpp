@@ -2,7 +2,7 @@
 // The alarm's notification on a real notification daemon: dunst on the
 // tests' Xvfb display and a private session bus. The window rings through
 // the private sound server, whose null sink is recorded.
-#include "test_bus.h"
+#include "tests/support/test_bus.h"
 #include "window_rig.h"
 
 #include "../sound/pulse_recorder.h"
@@ -10,7 +10,7 @@
 #include "../sound/sink_volume.h"
 #include "sound/pulse_connection.h"
 #include "sound/pulse_wave_player.h"
-#include "ui/dbus_alarm_notifier.h"
+#include "desktop/dbus_alarm_notifier.h"
 #include "ui/time_box.h"
 #include "sound_server_option.h"
 

@@ -4,7 +4,7 @@
 #include "window_rig.h"
 
 #include "engine/time_text.h"
-#include "ui/signal_watcher.h"
+#include "desktop/signal_watcher.h"
 #include "ui/tick_timer.h"
 #include "ui/time_box.h"
 #include "ui/up_down.h"

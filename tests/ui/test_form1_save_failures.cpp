@@ -6,8 +6,8 @@
 // end of the session).
 #include "window_rig.h"
 
-#include "ui/save_failure_reporter.h"
-#include "ui/signal_watcher.h"
+#include "desktop/save_failure_reporter.h"
+#include "desktop/signal_watcher.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // alarm: with the capability (root has it), without it, and with no helper.
 #include "window_rig.h"
 
-#include "ui/helper_wake_timer.h"
+#include "desktop/helper_wake_timer.h"
 
 #include <QStandardPaths>
 #include <QTest>

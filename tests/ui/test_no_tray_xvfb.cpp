@@ -7,7 +7,7 @@
 #include "tests/support/x11_session.h"
 #include "window_rig.h"
 
-#include "ui/tray_availability.h"
+#include "desktop/tray_availability.h"
 
 #include <QTest>
 

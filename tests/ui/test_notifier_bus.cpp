@@ -4,10 +4,10 @@
 // another sender, a close or a second alarm while a call is on its way; and
 // the window ringing with no service, no bus, or a service that never
 // answers.
-#include "test_bus.h"
+#include "tests/support/test_bus.h"
 #include "window_rig.h"
 
-#include "ui/dbus_alarm_notifier.h"
+#include "desktop/dbus_alarm_notifier.h"
 
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>

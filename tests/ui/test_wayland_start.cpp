@@ -2,7 +2,7 @@
 // The program itself on Wayland: under a headless weston it starts, rings
 // at its alarm's second, shows the alarm's notification (dunst, on the
 // tests' private bus), stops from the notification, and ends on SIGTERM.
-#include "test_bus.h"
+#include "tests/support/test_bus.h"
 
 #include "../sound/pulse_recorder.h"
 #include "../sound/signal_analysis.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Start at Login": the user's autostart entry over the system's, written
 // and removed in temporary folders, and checked with desktop-file-validate.
-#include "ui/autostart.h"
+#include "desktop/autostart.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sleep_watcher.h"
+#include "desktop/sleep_watcher.h"
 
 #include <QDBusConnection>
 #include <QStringList>

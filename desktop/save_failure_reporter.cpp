@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "save_failure_reporter.h"
+#include "desktop/save_failure_reporter.h"
 
 #include <QMessageBox>
 #include <QPushButton>

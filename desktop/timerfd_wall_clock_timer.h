@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "wall_clock_timer.h"
+#include "desktop/wall_clock_timer.h"
 
 #include <QString>
 

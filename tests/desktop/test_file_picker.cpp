@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/file_picker.h"
+#include "desktop/file_picker.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

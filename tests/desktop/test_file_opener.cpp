@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/file_opener.h"
+#include "desktop/file_opener.h"
 
 #include <QDir>
 #include <QFile>

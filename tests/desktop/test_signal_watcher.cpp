@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/signal_watcher.h"
+#include "desktop/signal_watcher.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

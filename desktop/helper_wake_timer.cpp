@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "helper_wake_timer.h"
+#include "desktop/helper_wake_timer.h"
 
 #include <QDebug>
 

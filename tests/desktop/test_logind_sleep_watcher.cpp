@@ -2,9 +2,9 @@
 // Resuming as logind tells it, with the test playing logind on a private
 // bus: PrepareForSleep(false) from the owner of org.freedesktop.login1
 // counts; going to sleep, or the same signal from anyone else, does not.
-#include "test_bus.h"
+#include "tests/support/test_bus.h"
 
-#include "ui/logind_sleep_watcher.h"
+#include "desktop/logind_sleep_watcher.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

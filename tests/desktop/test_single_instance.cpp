@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per settings file: the lock, the hand-over, and what the
 // running copy accepts over its socket.
-#include "ui/single_instance.h"
+#include "desktop/single_instance.h"
 
 #include <QDir>
 #include <QFile>

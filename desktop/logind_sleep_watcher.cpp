@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "logind_sleep_watcher.h"
+#include "desktop/logind_sleep_watcher.h"
 
-#include "bus_name_owner.h"
+#include "desktop/bus_name_owner.h"
 
 #include <QDBusMessage>
 

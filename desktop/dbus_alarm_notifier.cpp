@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dbus_alarm_notifier.h"
+#include "desktop/dbus_alarm_notifier.h"
 
-#include "bus_name_owner.h"
+#include "desktop/bus_name_owner.h"
 #include "engine/alarm_texts.h"
 
 #include <QDBusMessage>

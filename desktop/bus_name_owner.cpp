@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bus_name_owner.h"
+#include "desktop/bus_name_owner.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

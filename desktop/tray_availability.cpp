@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tray_availability.h"
+#include "desktop/tray_availability.h"
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "wake_timer.h"
+#include "desktop/wake_timer.h"
 
 #include <QProcess>
 #include <QStringList>

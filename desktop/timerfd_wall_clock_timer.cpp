@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "timerfd_wall_clock_timer.h"
+#include "desktop/timerfd_wall_clock_timer.h"
 
 #include <QDateTime>
 #include <QFileSystemWatcher>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "links.h"
+#include "desktop/links.h"
 
 #include <QDesktopServices>
 #include <QUrlQuery>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "alarm_notifier.h"
+#include "desktop/alarm_notifier.h"
 
 #include <QDBusConnection>
 #include <QVariantMap>

@@ -3,7 +3,7 @@
 // reaches its second and never before it, at once for a second gone by, and
 // not at all once disarmed or replaced. (A clock set cannot be played here
 // without changing the machine's clock.)
-#include "ui/timerfd_wall_clock_timer.h"
+#include "desktop/timerfd_wall_clock_timer.h"
 
 #include <QSignalSpy>
 #include <QTest>

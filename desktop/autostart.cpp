@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "autostart.h"
+#include "desktop/autostart.h"
 
-#include "private_folder.h"
+#include "desktop/private_folder.h"
 #include "settings/atomic_file.h"
 
 #include <QDir>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "atomic_file.h"
 
+#include "settings/file_ops.h"
+#include "settings/in_place_rewrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -22,9 +25,6 @@ namespace {
 
 // As the kernel allows in one path.
 constexpr int kMaxLinkHops = 40;
-// Old bytes kept to put back when rewriting in place fails; the settings file
-// is a few hundred bytes, and a larger file is rewritten without that net.
-constexpr off_t kMaxKeptBytes = off_t(16) << 20;
 // Temporary files are named "<file>.new-<random number in base 36>".
 constexpr QLatin1String kTemporaryInfix(".new-");
 constexpr qsizetype kMaxTemporarySuffix = 13;  // 2^64 in base 36
@@ -82,42 +82,6 @@ bool isNamed(int fd, const QByteArray &path)
         && held.st_ino == named.st_ino;
 }
 
-// 0, or the errno value of the write that failed.
-int writeAt(int fd, const QByteArray &data, off_t offset)
-{
-    const char *p = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::pwrite(fd, p, static_cast<size_t>(left), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : EIO;
-        p += n;
-        left -= n;
-        offset += n;
-    }
-    return 0;
-}
-
-std::optional<QByteArray> readWhole(int fd, off_t size)
-{
-    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::pread(fd, out.data() + got, static_cast<size_t>(out.size() - got), got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    out.truncate(got);
-    return out;
-}
-
 // Makes a completed rename in folder survive a crash.
 void syncFolder(const QString &folder)
 {
@@ -170,42 +134,6 @@ int makeTemporary(const QString &target, const QByteArray &data, std::optional<m
         return 0;
     }
     return EEXIST;
-}
-
-// Truncates the ordinary file at target and writes data into it, for a folder
-// that takes no new files. When that fails, the old bytes are written back.
-FileOutcome rewriteInPlace(const QString &target, const QByteArray &data)
-{
-    const QByteArray nativeTarget = native(target);
-    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(nativeTarget.constData(), O_RDWR | flags);
-    const bool readable = fd >= 0;
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(nativeTarget.constData(), O_WRONLY | flags);
-    if (fd < 0)
-        return failed(errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return failed(error);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return notOrdinaryFile();
-    }
-    std::optional<QByteArray> old;
-    if (readable && st.st_size <= kMaxKeptBytes)
-        old = readWhole(fd, st.st_size);
-
-    int error = ::ftruncate(fd, 0) == 0 ? writeAt(fd, data, 0) : errno;
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (error && old && ::ftruncate(fd, 0) == 0 && writeAt(fd, *old, 0) == 0)
-        ::fsync(fd);
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    return error ? failed(error) : done();
 }
 
 // Writes data straight into a file that must not exist yet, for file systems

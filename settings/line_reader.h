@@ -37,6 +37,8 @@ public:
     // False when the file is missing, no ordinary file, or cannot be opened
     // or read at all; an empty file is open.
     bool isOpen() const { return fd_ >= 0; }
+    // True for an open file that holds no bytes at all.
+    bool isEmpty() const { return isOpen() && scanned_ == 0; }
     Result next(QByteArray &line);
 
 private:

@@ -99,7 +99,7 @@ bool SettingsStore::settingsFileExists() const
 {
     // Follows a symbolic link; true only for an ordinary file.
     const QFileInfo info(path());
-    return info.exists() && info.isFile();
+    return info.exists() && info.isFile() && info.size() > 0;
 }
 
 void SettingsStore::removeStaleTemporaryFiles() const
@@ -109,14 +109,21 @@ void SettingsStore::removeStaleTemporaryFiles() const
 
 void SettingsStore::WriteDefaultSettings() const
 {
-    createFile(path(), defaultFileContents());
+    const QByteArray defaults = defaultFileContents();
+    if (createFile(path(), defaults).ok)
+        return;
+    // An empty file is no saved one (a save never writes one): it takes the
+    // defaults like a missing file, in place when the folder takes no files.
+    const QFileInfo info(path());
+    if (info.isFile() && info.size() == 0)
+        replaceFile(path(), defaults);
 }
 
 void SettingsStore::LoadSettings(ScheduleModel &model) const
 {
     LineReader reader(path());
-    if (!reader.isOpen()) {
-        // No file to read: the window starts from the default file's values.
+    if (!reader.isOpen() || reader.isEmpty()) {
+        // No file to read, or an empty one: the window starts from the default file's values.
         const QList<QByteArray> lines = defaultFileContents().split('\n');
         qsizetype index = 0;
         forEachField(model, [&](auto &field) { setField(field, lines[index++].chopped(1), locale_); });

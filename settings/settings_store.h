@@ -30,8 +30,9 @@ public:
     explicit SettingsStore(QString path, QLocale locale = QLocale::system());
 
     QString path() const { return path_; }
-    // True only for an ordinary, non-hidden file at path(); a folder of that
-    // name or a hidden file counts as missing.
+    // True only for an ordinary, non-hidden file at path() that holds at
+    // least one byte; a folder of that name, a hidden file or an empty file
+    // counts as missing (no save ever writes an empty file).
     bool settingsFileExists() const;
 
     // Deletes the temporary files that saves killed half-way left beside
@@ -39,13 +40,13 @@ public:
     // calls it before the defaults step.
     void removeStaleTemporaryFiles() const;
 
-    // Creates the file with the 73 default lines (332 bytes). Never replaces
-    // anything already at path(); a link to a missing file has the file made
-    // at its target.
+    // Creates the file with the 73 default lines (332 bytes). Replaces
+    // nothing already at path() but an empty ordinary file; a link to a
+    // missing file has the file made at its target.
     void WriteDefaultSettings() const;
-    // Reads the file into the model. When there is no file to read, or it
-    // cannot be opened or read at all, the model takes the default file's
-    // values. Otherwise a line that is missing (a short file) sets its field
+    // Reads the file into the model. When there is no file to read, it is
+    // empty, or it cannot be opened or read at all, the model takes the
+    // default file's values. Otherwise a line that is missing (a short file) sets its field
     // to 0, midnight or empty text, and a line that does not convert, or a
     // value the field refuses, keeps the field as it was.
     void LoadSettings(ScheduleModel &model) const;

@@ -6,6 +6,10 @@
 //                                                  "ok" or the path and reason
 //   settings_helper load FOLDER                    load into a fresh model and
 //                                                  print its 73 values
+//   settings_helper start FOLDER                   the start-up steps: the
+//                                                  defaults written when no
+//                                                  file counts, then load and
+//                                                  print as load does
 //   settings_helper save-many FOLDER [COUNT]       save two models in turn,
 //                                                  COUNT times or until killed;
 //                                                  prints how many saves failed
@@ -47,7 +51,9 @@ int main(int argc, char *argv[])
             std::printf("%s\n%s\n", qPrintable(result.path), qPrintable(result.reason));
         return result.ok ? 0 : 1;
     }
-    if (args[1] == QLatin1String("load")) {
+    if (args[1] == QLatin1String("load") || args[1] == QLatin1String("start")) {
+        if (args[1] == QLatin1String("start") && !store.settingsFileExists())
+            store.WriteDefaultSettings();
         ScheduleModel model;
         store.LoadSettings(model);
         std::printf("%s\n", qPrintable(dump(model).join(u'\n')));

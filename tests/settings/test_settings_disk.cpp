@@ -138,7 +138,7 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::newRow("missing") << "missing" << false;
         QTest::newRow("ordinary file") << "file" << true;
-        QTest::newRow("empty file") << "empty file" << true;
+        QTest::newRow("empty file") << "empty file" << false;
         QTest::newRow("folder") << "folder" << false;
         QTest::newRow("link to a file") << "link to file" << true;
         QTest::newRow("link to a folder") << "link to folder" << false;
@@ -359,6 +359,51 @@ private slots:
         QCOMPARE(saver.readAllStandardOutput(), QByteArray("saving\nfailed 0\n"));
         QVERIFY(cleanUps > 0);
         QCOMPARE(entries(dir.path()), QStringList{"settings.txt"});
+    }
+
+    // No save writes an empty file: at start-up one takes the defaults like
+    // a missing file, written in place when the folder takes no new files,
+    // and loaded even when the file cannot be written.
+    void emptyFileTakesTheDefaults_data()
+    {
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::newRow("folder writable") << false << 0644 << expectedDefaultFile();
+        QTest::newRow("folder refuses: written in place") << true << 0666 << expectedDefaultFile();
+        QTest::newRow("file read-only: stays empty") << true << 0644 << QByteArray();
+    }
+    void emptyFileTakesTheDefaults()
+    {
+        QFETCH(bool, asNobody);
+        QFETCH(int, fileMode);
+        QFETCH(QByteArray, fileAfter);
+        if (asNobody && ::geteuid() != 0)
+            QSKIP("acting as another user needs root");
+
+        OtherUser nobody;
+        const QString folder = nobody.dir.filePath("settings");
+        QVERIFY(QDir().mkdir(folder));
+        const QString file = folder + "/settings.txt";
+        QVERIFY(writeAll(file, {}));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), static_cast<mode_t>(fileMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+        const QByteArray defaults = dump(defaultsModel()).join(u'\n').toUtf8() + '\n';
+        if (asNobody) {
+            const auto [code, printed] = nobody.run({"start", folder});
+            QCOMPARE(code, 0);
+            QCOMPARE(printed, defaults);
+        } else {
+            const SettingsStore store(file, kUsEnglish);
+            ScheduleModel model = changedModel();
+            store.LoadSettings(model);
+            QCOMPARE(dump(model).join(u'\n').toUtf8() + '\n', defaults);
+            QVERIFY(!store.settingsFileExists());
+            store.WriteDefaultSettings();
+        }
+        QCOMPARE(readAll(file), fileAfter);
+        QCOMPARE(entries(folder), QStringList{"settings.txt"});
     }
 
     // Run as nobody, whom the folder or the file may refuse. A folder that

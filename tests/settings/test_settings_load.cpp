@@ -89,7 +89,7 @@ private slots:
         const QString kept1 = "0";  // line 1 keeps the box unchecked
 
         row("default file", full, expected(73, none));
-        row("empty file", "", expected(0, none));
+        row("empty file reads as missing", "", expected(73, none));
         row("72 lines", defaultFileWith({{73, "/usr/bin/x"}}, 72), expected(72, none));
         row("ends after line 3", defaultFileWith({}, 3), expected(3, none));
         row("empty line 4 keeps the time", defaultFileWith({{4, ""}}), expected(73, {{4, "07:00:00"}}));

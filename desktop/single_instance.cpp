@@ -30,6 +30,13 @@ namespace {
 
 // A connection must deliver its message within this time.
 constexpr int kMessageTimeoutMs = 2000;
+// Connections read at once; a later start sends one message and goes, so
+// more than this at a time is a flood, left waiting in the socket's queue.
+constexpr std::size_t kMaxConnections = 4;
+// How long accepting rests when the process runs out of descriptors, or the
+// kernel of memory: the listening socket stays readable meanwhile, and
+// trying again at once would only spin.
+constexpr int kAcceptPauseMs = 500;
 // How long a later start waits to reach the running copy and to hand over
 // its message.
 constexpr int kSendTimeoutMs = 500;
@@ -171,6 +178,10 @@ bool SingleInstance::listen()
     listenFd_ = fd;
     listener_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(listener_, &QSocketNotifier::activated, this, &SingleInstance::accept);
+    acceptPause_ = new QTimer(this);
+    acceptPause_->setSingleShot(true);
+    acceptPause_->setInterval(kAcceptPauseMs);
+    connect(acceptPause_, &QTimer::timeout, this, &SingleInstance::updateListener);
     return true;
 }
 
@@ -186,6 +197,8 @@ void SingleInstance::stopListening()
         return;
     delete listener_;
     listener_ = nullptr;
+    delete acceptPause_;
+    acceptPause_ = nullptr;
     ::close(listenFd_);
     listenFd_ = -1;
     ::unlink(QFile::encodeName(socketPath()).constData());
@@ -222,13 +235,23 @@ bool SingleInstance::sendShow()
     return sent;
 }
 
+void SingleInstance::updateListener()
+{
+    if (listener_)
+        listener_->setEnabled(!acceptPause_->isActive() && connections_.size() < kMaxConnections);
+}
+
 void SingleInstance::accept()
 {
-    for (;;) {
+    while (connections_.size() < kMaxConnections) {
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                acceptPause_->start();
+                updateListener();
+            }
             return; // none left (EAGAIN), or nothing to be done about it
         }
         if (!peerIsThisUser(fd)) {
@@ -246,6 +269,7 @@ void SingleInstance::accept()
         c->deadline->start(kMessageTimeoutMs);
         connections_.push_back(std::move(connection));
     }
+    updateListener(); // full: the rest wait until a connection goes
 }
 
 void SingleInstance::read(Connection *c)
@@ -285,6 +309,7 @@ void SingleInstance::drop(Connection *c)
     c->deadline->deleteLater();
     ::close(c->fd);
     connections_.erase(at);
+    updateListener();
 }
 
 } // namespace morrowtone

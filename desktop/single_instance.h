@@ -8,6 +8,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace morrowtone {
 
@@ -20,6 +21,10 @@ namespace morrowtone {
 // the holder dies, even by kill -9; the socket file left behind is removed
 // by the next holder. Both sides check that the other end belongs to the
 // same user, and the running copy accepts only the one known message.
+//
+// The running copy reads a handful of connections at a time; later ones wait
+// in the socket's queue. When it runs short of file descriptors it stops
+// accepting for a moment rather than retrying at once.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -64,12 +69,15 @@ private:
     void accept();
     void read(Connection *connection);
     void drop(Connection *connection);
+    void updateListener();
 
     QString base_;
     QString error_;
     int lockFd_ = -1;
     int listenFd_ = -1;
     QSocketNotifier *listener_ = nullptr;
+    // Runs while accepting rests after running out of descriptors.
+    QTimer *acceptPause_ = nullptr;
     std::vector<std::unique_ptr<Connection>> connections_;
 };
 

@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QThread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -17,6 +22,49 @@
 
 using namespace morrowtone;
 using Claim = SingleInstance::Claim;
+
+namespace {
+
+// The descriptors this process has open.
+int openDescriptors() { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); }
+
+// CPU time this process used so far, in seconds.
+double cpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A child that opens connections to path as fast as it can and holds them,
+// silent, until it is killed; its pid.
+pid_t startFlood(const QByteArray &path)
+{
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    // Only system calls from here: the child of a threaded process.
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    for (int held = 0;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (fd >= 0 && held < 1500 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            ++held;
+            continue;
+        }
+        if (fd >= 0)
+            ::close(fd);
+        ::usleep(1000);
+    }
+}
+
+} // namespace
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -189,6 +237,59 @@ private slots:
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0); // it got through to the socket
         QVERIFY(!shown.wait(300));
+    }
+
+    // A flood of connections from this user, with the descriptors to spare
+    // or none: the running copy holds a handful of them, does not spin, and
+    // a later start hands over once the flood ends.
+    void flood_data()
+    {
+        QTest::addColumn<int>("spareDescriptors");
+        QTest::newRow("descriptors to spare") << 1000;
+        QTest::newRow("at the descriptor limit") << 2;
+    }
+    void flood()
+    {
+        QFETCH(int, spareDescriptors);
+        SingleInstance first(runtime(), settings());
+        QSignalSpy shown(&first, &SingleInstance::activationRequested);
+        QCOMPARE(first.claim(), Claim::First);
+
+        const int before = openDescriptors() - 1; // less the listing's own
+        const pid_t flooder = startFlood(QFile::encodeName(first.socketPath()));
+        QVERIFY(flooder > 0);
+        rlimit oldLimit{};
+        ::getrlimit(RLIMIT_NOFILE, &oldLimit);
+        rlimit limit = oldLimit;
+        limit.rlim_cur = static_cast<rlim_t>(before + spareDescriptors);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+        // A window shorter than a connection's timeout, so that the held
+        // connections are not let go meanwhile.
+        QTest::qWait(200);
+        const double cpuBefore = cpuSeconds();
+        QTest::qWait(1500);
+        const double cpu = cpuSeconds() - cpuBefore;
+        ::setrlimit(RLIMIT_NOFILE, &oldLimit);
+        const int held = openDescriptors() - 1 - before;
+        ::kill(flooder, SIGKILL);
+        QCOMPARE(::waitpid(flooder, nullptr, 0), flooder);
+
+        QVERIFY2(cpu < 0.15, qPrintable(QStringLiteral("%1 s of CPU in 1.5 s").arg(cpu)));
+        QVERIFY2(held <= 4, qPrintable(QStringLiteral("%1 connections held").arg(held)));
+        QCOMPARE(shown.count(), 0);
+
+        // A later start, another process in truth: its claim blocks, so it
+        // runs beside this copy's event loop.
+        Claim claimed = Claim::Unavailable;
+        std::unique_ptr<QThread> later(QThread::create([&] {
+            SingleInstance second(runtime(), settings());
+            claimed = second.claim();
+        }));
+        later->start();
+        QTRY_VERIFY_WITH_TIMEOUT(later->isFinished(), 10000);
+        QCOMPARE(claimed, Claim::HandedOver);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 5000);
     }
 
 private:

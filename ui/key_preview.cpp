@@ -26,13 +26,31 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 {
     // A key reaches the native window once, before the window hands it to
     // the focused widget (where it may propagate to parents again).
-    if (event->type() == QEvent::KeyPress && watched->isWindowType()
-        && watched == window_.windowHandle()) {
-        engine_.keyDown();
-        if (!static_cast<QKeyEvent *>(event)->text().isEmpty())
-            engine_.keyPress();
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType()
+        || watched != window_.windowHandle())
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (heldDismissingKey_ != 0) {
+        if (key->key() == heldDismissingKey_ && key->isAutoRepeat())
+            return true;
+        if (key->key() == heldDismissingKey_ && type == QEvent::KeyRelease) {
+            heldDismissingKey_ = 0;
+            return true;
+        }
+        if (type == QEvent::KeyPress)
+            heldDismissingKey_ = 0;
     }
-    return false;
+    if (type != QEvent::KeyPress)
+        return false;
+    const bool ringing = engine_.isRinging();
+    engine_.keyDown();
+    if (!key->text().isEmpty())
+        engine_.keyPress();
+    if (!ringing)
+        return false;
+    heldDismissingKey_ = key->key();
+    return true;
 }
 
 } // namespace morrowtone

@@ -80,25 +80,32 @@ private slots:
         QTRY_VERIFY(prompt->isVisible());
     }
 
-    // Any key in the window silences a ringing alarm and still reaches the
-    // focused control.
-    void keyDismissesAndReachesControl_data()
+    // Any key in the window silences a ringing alarm and goes no further:
+    // the focused box keeps its text and the schedule stays as it was. With
+    // nothing ringing, keys reach the focused control as usual.
+    void keyDismissesAlone_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("focus"); // the Monday control with the focus
         QTest::addColumn<bool>("ringing");
-        QTest::newRow("Shift alone, ringing") << int(Qt::Key_Shift) << "" << true;
-        QTest::newRow("F5, ringing") << int(Qt::Key_F5) << "" << true;
-        QTest::newRow("letter into path box, ringing") << int(Qt::Key_A) << "Text3" << true;
-        QTest::newRow("space on a check box, ringing") << int(Qt::Key_Space) << "Check3" << true;
-        QTest::newRow("Shift alone, quiet") << int(Qt::Key_Shift) << "" << false;
-        QTest::newRow("letter into path box, quiet") << int(Qt::Key_A) << "Text3" << false;
+        QTest::addColumn<QString>("text");  // the focused control's text after the key
+        QTest::newRow("Shift alone, ringing") << int(Qt::Key_Shift) << "" << true << "";
+        QTest::newRow("F5, ringing") << int(Qt::Key_F5) << "" << true << "";
+        QTest::newRow("letter in the wave-file box, ringing") << int(Qt::Key_Q) << "Text1" << true << "/sounds/bell.wav";
+        QTest::newRow("digit in a time box, ringing") << int(Qt::Key_9) << "TimeBox1" << true << "7:00:00 AM";
+        QTest::newRow("digit in the track box, ringing") << int(Qt::Key_2) << "Text2" << true << "1";
+        QTest::newRow("space on a check box, ringing") << int(Qt::Key_Space) << "Check3" << true << "";
+        QTest::newRow("Shift alone, quiet") << int(Qt::Key_Shift) << "" << false << "";
+        QTest::newRow("letter into the path box, quiet") << int(Qt::Key_A) << "Text3" << false << "a";
+        QTest::newRow("digit into the track box, quiet") << int(Qt::Key_2) << "Text2" << false << "12";
+        QTest::newRow("space on a check box, quiet") << int(Qt::Key_Space) << "Check3" << false << "";
     }
-    void keyDismissesAndReachesControl()
+    void keyDismissesAlone()
     {
         QFETCH(int, key);
         QFETCH(QString, focus);
         QFETCH(bool, ringing);
+        QFETCH(QString, text);
         WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
         Form1 &form = rig.build();
         form.load();
@@ -107,10 +114,14 @@ private slots:
             ringAt(rig, kMonday);
             control<QLabel>(form, "Label1")->show(); // as at a visible phase of the blink
         }
-        if (focus == u"Text3")
-            control<QLineEdit>(form, "Text3", 0)->setFocus();
-        else if (focus == u"Check3")
-            control<QCheckBox>(form, "Check3", 0)->setFocus();
+        QWidget *focused = focus.isEmpty() ? nullptr : control<QWidget>(form, focus, 0);
+        if (focused) {
+            focused->setFocus();
+            QTRY_COMPARE(form.focusWidget(), focused);
+            if (auto *box = qobject_cast<QLineEdit *>(focused))
+                box->end(false);
+        }
+        const ScheduleModel before = rig.model;
         rig.log.clear();
 
         QTest::keyClick(form.windowHandle(), Qt::Key(key));
@@ -119,11 +130,17 @@ private slots:
         QVERIFY(!form.engine().isRinging());
         QVERIFY(!control<QTimer>(form, "Timer3")->isActive());
         QVERIFY(control<QLabel>(form, "Label1")->isHidden());
-        if (focus == u"Text3") {
-            QCOMPARE(control<QLineEdit>(form, "Text3", 0)->text(), QStringLiteral("a"));
-            QCOMPARE(rig.model.week[0].runFilePath, QStringLiteral("a"));
-        }
-        if (focus == u"Check3")
+        if (auto *box = qobject_cast<QLineEdit *>(focused))
+            QCOMPARE(box->text(), text);
+        if (auto *box = qobject_cast<TimeBox *>(focused))
+            QCOMPARE(box->text(), text);
+        if (ringing)
+            QVERIFY(rig.model == before);
+        else if (focus == u"Text3")
+            QCOMPARE(rig.model.week[0].runFilePath, text);
+        else if (focus == u"Text2")
+            QCOMPARE(rig.model.week[0].cdTrack, text);
+        else if (focus == u"Check3")
             QCOMPARE(rig.model.week[0].runFile, kChecked);
     }
 

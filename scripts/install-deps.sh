@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building and running Morrowtone need,
-# when any of them is missing; with --tests, also what the tests need; with
-# --bench, what bench/app/run-bench-app.sh needs. Both may be given.
+# when any of them is missing; with --package, also what building the Debian
+# package (`cpack -G DEB`) needs; with --tests, also what the tests need
+# (the package's included); with --bench, what bench/app/run-bench-app.sh
+# needs. Any of them may be given.
 set -euo pipefail
-want_tests=0 want_bench=0
+want_tests=0 want_bench=0 want_package=0
 for arg in "$@"; do
   case "$arg" in
-  --tests) want_tests=1 ;;
+  --tests) want_tests=1 want_package=1 ;;
+  --package) want_package=1 ;;
   --bench) want_bench=1 ;;
-  *) echo "usage: $0 [--tests] [--bench]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--package] [--tests] [--bench]" >&2; exit 2 ;;
   esac
 done
 
@@ -24,17 +27,22 @@ packages=(
   # capability when installing
   qt6-wayland libcap2-bin
 )
+if [ "$want_package" = 1 ]; then
+  # cpack -G DEB: dpkg-shlibdeps (dpkg-dev) finds the library dependencies,
+  # with `file` to tell the binaries; fakeroot gives the files root as owner.
+  packages+=(dpkg-dev fakeroot file)
+fi
 if [ "$want_tests" = 1 ]; then
   # Private sound servers (PulseAudio, and PipeWire with its session
   # manager, its pulse service and the session bus the session manager
   # needs), a virtual X server with a small tray and a small window manager,
   # the X property reader. The program itself plays through whatever server
   # the desktop runs, so running it does not need these. Then the checkers of
-  # the desktop files and of the Debian package, and what building the
-  # package needs.
+  # the desktop files and of the Debian package (hardening-check is in
+  # devscripts).
   packages+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
              xvfb xauth trayer xdotool openbox x11-utils
-             desktop-file-utils appstream lintian dpkg-dev fakeroot file)
+             desktop-file-utils appstream lintian devscripts)
   # Named time zones, for the engine's tests across clock changes.
   packages+=(tzdata)
   # A private session bus with a real notification daemon, and a headless

@@ -4,8 +4,9 @@
 # those once they are empty, and no folder that was there before.
 #
 # The folders are those of the install rules' destinations, read from the
-# generated install scripts of MORROWTONE_BINARY_DIR, with DESTDIR in front.
-# The list is added to MORROWTONE_BINARY_DIR/install_created_dirs.txt.
+# generated install scripts of MORROWTONE_BINARY_DIR. Like the paths in
+# install_manifest.txt they are written without DESTDIR (the uninstall puts
+# it back in front), into MORROWTONE_BINARY_DIR/install_created_dirs.txt.
 
 # The autostart entry's folder is decided at install time, under this name.
 set(sysconfdir "${MORROWTONE_SYSCONFDIR}")
@@ -33,11 +34,10 @@ foreach(script IN LISTS scripts)
     if(NOT IS_ABSOLUTE "${folder}")
       set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
     endif()
-    set(folder "$ENV{DESTDIR}${folder}")
     cmake_path(NORMAL_PATH folder)
     string(REGEX REPLACE "/+$" "" folder "${folder}")
     # This folder and those above it, up to the first that is there.
-    while(folder AND NOT EXISTS "${folder}")
+    while(folder AND NOT folder STREQUAL "/" AND NOT EXISTS "$ENV{DESTDIR}${folder}")
       list(APPEND created "${folder}")
       cmake_path(GET folder PARENT_PATH folder)
     endwhile()

@@ -3,16 +3,23 @@
 # The Debian package and the install rules, from this build tree:
 #  - `cmake --install` to a temporary prefix lays out the files;
 #  - `cpack -G DEB` builds morrowtone_<version>_<arch>.deb, lintian finds no
-#    error in it (its warnings are printed), and its desktop entry, autostart
-#    entry and metainfo pass desktop-file-validate and appstreamcli;
+#    error in it (its warnings are printed) and no hardening or unneeded
+#    section tag, and its desktop entry, autostart entry and metainfo pass
+#    desktop-file-validate and `appstreamcli validate --pedantic` (which may
+#    note only the placeholder id's capital letter);
+#  - with HARDENING on, hardening-check finds every check it can see in both
+#    packaged binaries, and the build's compile units were built with stack
+#    clash and control-flow protection (see the README for the two checks
+#    hardening-check cannot see on Debian 12);
 #  - its post-install step gives the wake helper its capability;
 #  - unpacked with dpkg-deb -x, the program runs from the unpacked tree:
 #    --version, and under Xvfb (DISPLAY) with HOME in a temporary folder it
 #    keeps its settings in that HOME's .config/morrowtone/settings.txt and
 #    starts the wake helper from libexec/morrowtone/.
-# Usage: test-deb-package.sh BUILD_DIR VERSION APP_ID
+# Usage: test-deb-package.sh BUILD_DIR VERSION APP_ID HARDENING SANITIZE
+#   HARDENING: ON or OFF; SANITIZE: the sanitizers, or "none"
 set -euo pipefail
-build=$1 version=$2 id=$3
+build=$1 version=$2 id=$3 hardening=$4 sanitize=$5
 : "${DISPLAY:?needs the test X server in DISPLAY}"
 
 work=$(mktemp -d)
@@ -73,16 +80,54 @@ grep -qx 'helper=/usr/libexec/morrowtone/morrowtone-wake' "$work/control/postins
 ! grep -q 'chmod.*s' "$work/control/postinst" || fail "postinst makes something setuid"
 
 step "lintian (fails on errors; warnings and notes are shown)"
-lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+lintian --fail-on error --display-info --tag-display-limit 0 "$deb" | tee "$work/lintian.log" \
+  || fail "lintian reports errors"
+! grep -E ' (hardening-[a-z-]+|binary-has-unneeded-section)( |$)' "$work/lintian.log" \
+  || fail "lintian finds the binaries unhardened or unstripped"
 
 step "dpkg-deb -x"
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 desktop-file-validate "$root/etc/xdg/autostart/$id.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" \
+  || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
+# Only the placeholder id's capital letter may be noted.
+if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ' cid-contains-uppercase-letter '; then
+  fail "appstreamcli validate --pedantic finds the above"
+fi
 grep -qx "StartupWMClass=morrowtone" "$root/usr/share/applications/$id.desktop" || fail "StartupWMClass"
 grep -qx "Exec=morrowtone --hidden" "$root/etc/xdg/autostart/$id.desktop" || fail "autostart Exec"
+
+if [ "$hardening" = ON ]; then
+  step "hardening-check on the packaged binaries"
+  for bin in usr/bin/morrowtone usr/libexec/morrowtone/morrowtone-wake; do
+    # Control-flow marking needs the C library's start files marked too,
+    # which Debian 12's are not; the compiler flag is checked below.
+    report=$(hardening-check --nocfprotection "$root/$bin") || fail "hardening-check: $report"
+    echo "$report"
+    checks=("Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding")
+    [ "$sanitize" = none ] && checks+=("Fortify Source functions")
+    for check in "${checks[@]}"; do
+      grep -q "^ $check: yes" <<<"$report" || fail "$bin: $check is not yes"
+    done
+    # "unknown" when no function needs a probing loop.
+    grep -Eq "^ Stack clash protection: (yes|unknown)" <<<"$report" || fail "$bin: stack clash protection"
+  done
+  step "the build's own compile units: stack clash and control-flow protection"
+  flags=(-fstack-clash-protection)
+  case "$(dpkg --print-architecture)" in amd64 | i386) flags+=(-fcf-protection) ;; esac
+  for bin in "$build/bin/morrowtone" "$build/bin/morrowtone-wake"; do
+    producers=$(readelf --debug-dump=info "$bin" 2>/dev/null | grep 'DW_AT_producer' | grep 'GNU C++' || true)
+    if [ -z "$producers" ]; then
+      echo "$bin has no debugging information: its compile flags are not checked"
+      continue
+    fi
+    for flag in "${flags[@]}"; do
+      ! grep -v -e "$flag" <<<"$producers" || fail "$bin: a compile unit without $flag"
+    done
+  done
+fi
 
 step "usr/bin/morrowtone --version"
 out=$(env -u DISPLAY "$root/usr/bin/morrowtone" --version)

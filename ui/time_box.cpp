@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "time_box.h"
 
+#include "time_box_accessible.h"
+
 #include "engine/time_text.h"
 
 #include <QKeyEvent>
@@ -48,6 +50,7 @@ TimeBox::TimeBox(const QTime &initial, const QLocale &locale, QWidget *parent) :
     setTime(initial);
     setWrapping(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    installTimeBoxAccessibility();
 }
 
 bool TimeBox::wholeTextSelected() const

@@ -5,6 +5,7 @@
 #include "window_rig.h"
 
 #include "ui/clickable_label.h"
+#include "ui/time_box.h"
 #include "ui/up_down.h"
 
 #include <QAccessible>
@@ -104,6 +105,32 @@ private slots:
         Form1 &form = rig.build();
         QObject *target = name == u"Form1" ? &form : control<QWidget>(form, name);
         QCOMPARE(spokenName(target), spoken);
+    }
+
+    // A time box is heard as its name and the time it shows, with no
+    // numeric value (a time has none; Qt's own interface says "0" between 0
+    // and 0), and its text can be read.
+    void timeBoxIsHeardAsItsTime()
+    {
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.load();
+        auto *box = control<TimeBox>(form, "TimeBox2", 0);
+        QAccessibleInterface *iface = accessible(box);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QVERIFY(!iface->valueInterface());
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Second Alarm Time"));
+        QCOMPARE(iface->text(QAccessible::Value), box->text());
+        box->setTime(QTime(6, 5, 4));
+        QCOMPARE(iface->text(QAccessible::Value), box->text());
+        QVERIFY(box->text().contains(QStringLiteral("6:05:04")));
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), box->text());
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("6"));
+        QCOMPARE(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral(":"));
+        QCOMPARE(std::pair(start, end), std::pair(1, 2));
     }
 
     // No control is left without a name, the arrows included; the hidden

@@ -20,18 +20,18 @@ namespace {
 std::pair<int, int> pieceAt(const QString &text, int offset, QAccessible::TextBoundaryType type)
 {
     const int length = static_cast<int>(text.size());
-    if (type == QAccessible::NoBoundary || type == QAccessible::LineBoundary
-        || type == QAccessible::ParagraphBoundary || length == 0)
+    if (type == QAccessible::NoBoundary || type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary
+        || length == 0)
         return {0, length}; // one line
-    const auto kind = type == QAccessible::WordBoundary       ? QTextBoundaryFinder::Word
-                      : type == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence
-                                                               : QTextBoundaryFinder::Grapheme;
+    const auto kind = type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+        : type == QAccessible::SentenceBoundary         ? QTextBoundaryFinder::Sentence
+                                                        : QTextBoundaryFinder::Grapheme;
     QTextBoundaryFinder finder(kind, text);
     finder.setPosition(std::clamp(offset, 0, length));
     if (finder.position() == length)
         finder.toPreviousBoundary();
-    const int start = finder.isAtBoundary() ? static_cast<int>(finder.position())
-                                            : static_cast<int>(finder.toPreviousBoundary());
+    const int start
+        = finder.isAtBoundary() ? static_cast<int>(finder.position()) : static_cast<int>(finder.toPreviousBoundary());
     finder.setPosition(start);
     const int end = static_cast<int>(finder.toNextBoundary());
     return {std::max(start, 0), end < 0 ? length : end};

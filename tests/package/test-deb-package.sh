@@ -82,8 +82,12 @@ grep -qx 'helper=/usr/libexec/morrowtone/morrowtone-wake' "$work/control/postins
 step "lintian (fails on errors; warnings and notes are shown)"
 lintian --fail-on error --display-info --tag-display-limit 0 "$deb" | tee "$work/lintian.log" \
   || fail "lintian reports errors"
-! grep -E ' (hardening-[a-z-]+|binary-has-unneeded-section)( |$)' "$work/lintian.log" \
-  || fail "lintian finds the binaries unhardened or unstripped"
+if [ "$hardening" = ON ]; then
+  unwanted=' (hardening-[a-z-]+|binary-has-unneeded-section)( |$)'
+  # The sanitizers check the C library calls themselves, unfortified.
+  [ "$sanitize" = none ] || unwanted=' (hardening-no-(bindnow|pie|relro)|binary-has-unneeded-section)( |$)'
+  ! grep -E "$unwanted" "$work/lintian.log" || fail "lintian finds the binaries unhardened or unstripped"
+fi
 
 step "dpkg-deb -x"
 root="$work/root"

@@ -88,10 +88,11 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focus"); // the Monday control with the focus
         QTest::addColumn<bool>("ringing");
-        QTest::addColumn<QString>("text");  // the focused control's text after the key
+        QTest::addColumn<QString>("text"); // the focused control's text after the key
         QTest::newRow("Shift alone, ringing") << int(Qt::Key_Shift) << "" << true << "";
         QTest::newRow("F5, ringing") << int(Qt::Key_F5) << "" << true << "";
-        QTest::newRow("letter in the wave-file box, ringing") << int(Qt::Key_Q) << "Text1" << true << "/sounds/bell.wav";
+        QTest::newRow("letter in the wave-file box, ringing")
+            << int(Qt::Key_Q) << "Text1" << true << "/sounds/bell.wav";
         QTest::newRow("digit in a time box, ringing") << int(Qt::Key_9) << "TimeBox1" << true << "7:00:00 AM";
         QTest::newRow("digit in the track box, ringing") << int(Qt::Key_2) << "Text2" << true << "1";
         QTest::newRow("space on a check box, ringing") << int(Qt::Key_Space) << "Check3" << true << "";

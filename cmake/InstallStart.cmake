@@ -19,9 +19,24 @@ if(NOT IS_ABSOLUTE "${sysconfdir}")
 endif()
 
 set(record "${MORROWTONE_BINARY_DIR}/install_created_dirs.txt")
+# cpack installs into a staging folder of its own (and rewrites
+# install_manifest.txt): the package manager removes a package, and no
+# uninstall may take the staging paths for installed ones.
+if("$ENV{DESTDIR}" MATCHES "/_CPack_Packages/")
+  file(REMOVE "${record}")
+  return()
+endif()
+
+# The first line says where the install went; an install again to the same
+# place adds to what the earlier one created.
+set(header "# DESTDIR=$ENV{DESTDIR} prefix=${CMAKE_INSTALL_PREFIX}")
 set(created "")
 if(EXISTS "${record}")
-  file(STRINGS "${record}" created)
+  file(STRINGS "${record}" lines)
+  list(POP_FRONT lines previous)
+  if(previous STREQUAL header)
+    set(created "${lines}")
+  endif()
 endif()
 
 file(GLOB_RECURSE scripts "${MORROWTONE_BINARY_DIR}/cmake_install.cmake")
@@ -45,4 +60,4 @@ foreach(script IN LISTS scripts)
 endforeach()
 list(REMOVE_DUPLICATES created)
 list(JOIN created "\n" text)
-file(WRITE "${record}" "${text}\n")
+file(WRITE "${record}" "${header}\n${text}\n")

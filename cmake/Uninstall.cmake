@@ -10,6 +10,19 @@ if(NOT EXISTS "${manifest}")
   message(FATAL_ERROR "Nothing to uninstall: no ${manifest} (nothing was installed from this build)")
 endif()
 
+# Written by every install from this build but cpack's, and naming its
+# DESTDIR: without it the manifest may be cpack's staging list.
+if(NOT EXISTS "${record}")
+  message(FATAL_ERROR "Nothing to uninstall: the last install from this build was cpack's, "
+                      "or one from before the uninstall target")
+endif()
+file(STRINGS "${record}" folders)
+list(POP_FRONT folders header)
+string(REGEX MATCH "^# DESTDIR=(.*) prefix=" match "${header}")
+if(NOT match OR NOT CMAKE_MATCH_1 STREQUAL "$ENV{DESTDIR}")
+  message(FATAL_ERROR "The last install went to DESTDIR=${CMAKE_MATCH_1}: uninstall with that DESTDIR")
+endif()
+
 file(STRINGS "${manifest}" files)
 foreach(file IN LISTS files)
   set(file "$ENV{DESTDIR}${file}")
@@ -22,8 +35,7 @@ foreach(file IN LISTS files)
   endif()
 endforeach()
 
-if(EXISTS "${record}")
-  file(STRINGS "${record}" folders)
+if(folders)
   # Sorted, a folder comes before those inside it: reversed, after them.
   list(SORT folders)
   list(REVERSE folders)
@@ -37,6 +49,5 @@ if(EXISTS "${record}")
       endif()
     endif()
   endforeach()
-  file(REMOVE "${record}")
 endif()
-file(REMOVE "${manifest}")
+file(REMOVE "${record}" "${manifest}")

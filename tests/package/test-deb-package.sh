@@ -108,10 +108,12 @@ if [ "$hardening" = ON ]; then
   for bin in usr/bin/morrowtone usr/libexec/morrowtone/morrowtone-wake; do
     # Control-flow marking needs the C library's start files marked too,
     # which Debian 12's are not; the compiler flag is checked below.
-    report=$(hardening-check --nocfprotection "$root/$bin") || fail "hardening-check: $report"
-    echo "$report"
+    options=(--nocfprotection)
     checks=("Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding")
-    [ "$sanitize" = none ] && checks+=("Fortify Source functions")
+    # The sanitizers check the C library calls themselves, unfortified.
+    if [ "$sanitize" = none ]; then checks+=("Fortify Source functions"); else options+=(--nofortify); fi
+    report=$(hardening-check "${options[@]}" "$root/$bin") || fail "hardening-check: $report"
+    echo "$report"
     for check in "${checks[@]}"; do
       grep -q "^ $check: yes" <<<"$report" || fail "$bin: $check is not yes"
     done

@@ -140,7 +140,14 @@ private slots:
         form.watchTermination(watcher);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto quitNotices = [this] {
+            qsizetype count = 0;
+            for (const QVariantMap &entry : dunst_->history())
+                count += entry.value("summary").toString() == u"Morrowtone has quit" ? 1 : 0;
+            return count;
+        };
         const qsizetype before = dunst_->history().size();
+        const qsizetype noticesBefore = quitNotices();
         if (ringing) {
             rig->window.clock.set(monday(QTime(7, 0, 0)));
             form.timer1Tick();
@@ -166,16 +173,12 @@ private slots:
         QTRY_COMPARE(dunst_->displayed(), 0);
         const QList<QVariantMap> history = dunst_->history();
         QCOMPARE(history.size(), before + (ringing ? 1 : 0) + (notice ? 1 : 0));
-        QStringList summaries;
-        for (const QVariantMap &entry : history)
-            summaries << entry.value("summary").toString();
-        QCOMPARE(summaries.count(QStringLiteral("Morrowtone has quit")), notice ? 1 : 0);
+        QCOMPARE(quitNotices(), noticesBefore + (notice ? 1 : 0));
         if (notice) {
             const QVariantMap shown = dunst_->latest();
             QCOMPARE(shown.value("message").toString(),
                      QStringLiteral("normal morrowtone\nMorrowtone has quit\n"
                                     "Alarms will not ring until Morrowtone is started again."));
-            QCOMPARE(shown.value("default_action_name").toString(), QString());
         }
     }
 

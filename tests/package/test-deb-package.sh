@@ -7,16 +7,19 @@
 #    metainfo pass desktop-file-validate and appstreamcli;
 #  - it installs no autostart entry for every user (nothing under
 #    etc/xdg/autostart), and its maintainer scripts remove the one earlier
-#    packages installed;
+#    packages installed; built with MORROWTONE_INSTALL_AUTOSTART=ON (the
+#    last argument ON) it installs that entry, a conffile with TryExec;
 #  - its post-install step gives the wake helper its capability;
 #  - unpacked with dpkg-deb -x, the program runs from the unpacked tree:
 #    --version, and under Xvfb (DISPLAY) with HOME in a temporary folder it
 #    keeps its settings in that HOME's .config/morrowtone/settings.txt,
 #    starts the wake helper from libexec/morrowtone/ and, at this first
 #    start, writes that user's own autostart entry (with TryExec), once.
-# Usage: test-deb-package.sh BUILD_DIR VERSION APP_ID
+# Usage: test-deb-package.sh BUILD_DIR VERSION APP_ID [SYSTEM_AUTOSTART (ON|OFF)]
 set -euo pipefail
-build=$1 version=$2 id=$3
+build=$1 version=$2 id=$3 system_autostart=${4:-OFF}
+system_entry=
+[ "$system_autostart" = ON ] && system_entry="etc/xdg/autostart/$id.desktop"
 : "${DISPLAY:?needs the test X server in DISPLAY}"
 
 work=$(mktemp -d)
@@ -42,7 +45,11 @@ for size in 16 32 48 64 128; do
   file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
 done
 [ ! -e "$work/local/share/doc/morrowtone" ] || fail "the Debian files belong in the package only"
-[ ! -e "$work/local/etc/xdg/autostart" ] || fail "a system-wide autostart entry was installed"
+if [ -n "$system_entry" ]; then
+  [ -f "$work/local/$system_entry" ] || fail "cmake --install did not install $system_entry"
+else
+  [ ! -e "$work/local/etc/xdg/autostart" ] || fail "a system-wide autostart entry was installed"
+fi
 
 step "cpack -G DEB"
 arch=$(dpkg --print-architecture)
@@ -52,7 +59,8 @@ deb="$work/out/morrowtone_${version}_$arch.deb"
 [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
 dpkg-deb --field "$deb" Package Version Section Maintainer Depends Description
 # Exactly these files, nothing more.
-expected="./usr/bin/morrowtone
+expected="${system_entry:+./$system_entry
+}./usr/bin/morrowtone
 ./usr/libexec/morrowtone/morrowtone-wake
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/morrowtone/changelog.gz
@@ -76,14 +84,22 @@ grep -q 'setcap cap_wake_alarm+ep "$helper"' "$work/control/postinst" || fail "p
 grep -qx 'helper=/usr/libexec/morrowtone/morrowtone-wake' "$work/control/postinst" || fail "postinst names another helper"
 ! grep -q 'chmod.*s' "$work/control/postinst" || fail "postinst makes something setuid"
 
-step "no autostart entry for every user; the one of earlier packages is removed"
-dpkg-deb --contents "$deb" | grep -q 'etc/xdg/autostart' && fail "the package has an entry under etc/xdg/autostart"
-[ ! -e "$work/control/conffiles" ] || fail "conffiles: $(cat "$work/control/conffiles")"
 for script in preinst postinst postrm; do
-  grep -qxF "dpkg-maintscript-helper rm_conffile /etc/xdg/autostart/$id.desktop $version -- \"\$@\"" \
-    "$work/control/$script" || fail "$script does not remove the old autostart entry"
   sh -n "$work/control/$script" || fail "$script: syntax"
 done
+if [ -n "$system_entry" ]; then
+  step "the system-wide autostart entry, as configured"
+  [ "$(cat "$work/control/conffiles")" = "/$system_entry" ] || fail "conffiles"
+  ! grep -q rm_conffile "$work/control/preinst" || fail "preinst removes the entry the package installs"
+else
+  step "no autostart entry for every user; the one of earlier packages is removed"
+  ! dpkg-deb --contents "$deb" | grep -q 'etc/xdg/autostart' || fail "the package has an entry under etc/xdg/autostart"
+  [ ! -e "$work/control/conffiles" ] || fail "conffiles: $(cat "$work/control/conffiles")"
+  for script in preinst postinst postrm; do
+    grep -qxF "dpkg-maintscript-helper rm_conffile /etc/xdg/autostart/$id.desktop $version -- \"\$@\"" \
+      "$work/control/$script" || fail "$script does not remove the old autostart entry"
+  done
+fi
 # The entry for packagers who install it still has TryExec.
 grep -qx "TryExec=morrowtone" "$build/data/autostart/$id.desktop" || fail "the system-wide entry has no TryExec"
 desktop-file-validate "$build/data/autostart/$id.desktop"

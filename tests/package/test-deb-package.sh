@@ -122,6 +122,7 @@ step "the unpacked program under Xvfb, HOME in a temporary folder"
 home="$work/home"
 mkdir -p "$home" "$work/run"
 autostart="$home/.config/autostart/$id.desktop"
+[ ! -e "$home/.config/autostart" ] || fail "a fresh HOME has an autostart folder"
 chmod 700 "$work/run"
 env -u XDG_CONFIG_HOME -u PULSE_SERVER HOME="$home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
   "$root/usr/bin/morrowtone" &

@@ -101,16 +101,6 @@ bool XdgAutostart::isEnabled() const
     return false;
 }
 
-QString XdgAutostart::systemEntryPath() const
-{
-    for (const QString &folder : systemFolders_) {
-        const QString path = QDir(folder).filePath(entryName_);
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return QString();
-}
-
 QString XdgAutostart::setEnabled(bool enabled)
 {
     QFile userEntry(userEntryPath());

@@ -52,8 +52,6 @@ public:
     QString userEntryPath() const;
 
 private:
-    // The entry in force in the system's folders, if any (empty: none).
-    QString systemEntryPath() const;
     QString writeUserEntry(bool hidden) const;
 
     QString userFolder_;

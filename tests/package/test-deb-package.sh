@@ -25,6 +25,8 @@
 #   SYSTEM_AUTOSTART, HARDENING: ON or OFF; SANITIZE: the sanitizers, or "none"
 set -euo pipefail
 build=$1 version=$2 id=$3 system_autostart=${4:-OFF} hardening=${5:-ON} sanitize=${6:-none}
+system_entry=
+[ "$system_autostart" = ON ] && system_entry="etc/xdg/autostart/$id.desktop"
 : "${DISPLAY:?needs the test X server in DISPLAY}"
 
 work=$(mktemp -d)

@@ -70,14 +70,14 @@ void DbusAlarmNotifier::showAlarm(const QString &body)
 
 void DbusAlarmNotifier::sendAlarm(const QString &body)
 {
-    const QStringList actions = {QStringLiteral("default"), kStopActionLabel, QStringLiteral("snooze"),
-                                 kSnoozeActionLabel};
+    const QStringList actions = {QStringLiteral("default"), stopActionLabel(), QStringLiteral("snooze"),
+                                 snoozeActionLabel()};
     const QVariantMap hints = {
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
         {QStringLiteral("category"), QStringLiteral("x-morrowtone.alarm")},
     };
     // Never expires: it goes when the alarm is stopped.
-    const QDBusMessage call = notifyCall(alarmId_, kAlarmNotificationSummary, body, actions, hints, 0);
+    const QDBusMessage call = notifyCall(alarmId_, alarmNotificationSummary(), body, actions, hints, 0);
     alarmCallPending_ = true;
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
@@ -144,7 +144,9 @@ void DbusAlarmNotifier::showMissed(const QString &body)
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal)},
         {QStringLiteral("suppress-sound"), true},
     };
-    bus_.asyncCall(notifyCall(0, kMissedAlarmNotificationSummary, body, {}, hints, -1));
+    // One line for each alarm missed.
+    const int count = static_cast<int>(body.count(u'\n')) + 1;
+    bus_.asyncCall(notifyCall(0, missedAlarmNotificationSummary(count), body, {}, hints, -1));
 }
 
 void DbusAlarmNotifier::onActionInvoked(uint id, const QString &actionKey, const QDBusMessage &message)

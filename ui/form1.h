@@ -140,6 +140,8 @@ private:
     QAction *mExit = nullptr;
 
     void buildControls();
+    // The caption of a day's tab, "Mon" to "Sun", in the user's language.
+    static QString dayTabCaption(int dayIndex);
     void buildDayTab(int dayIndex);
     // Builds the day's tab if it is not built yet and brings it in line
     // with the model, the clock line, the CD probe and the Tab order.

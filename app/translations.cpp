@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace morrowtone {
 
@@ -39,10 +40,11 @@ QString Translations::install(const QLocale &locale)
                 if (!own_.load(QStringLiteral("morrowtone_") + name, folder))
                     continue;
                 QCoreApplication::installTranslator(&own_);
-                if (qt_.load(QStringLiteral("qtbase_") + name, qtFolder_)
-                    || qt_.load(QStringLiteral("qtbase_") + name.section(u'_', 0, 0), qtFolder_))
+                // load() falls back from "de_Latn_DE" to "de": the file found.
+                const QString found = QFileInfo(own_.filePath()).completeBaseName().mid(11);
+                if (qt_.load(QStringLiteral("qtbase_") + found, qtFolder_))
                     QCoreApplication::installTranslator(&qt_);
-                return name;
+                return found;
             }
         }
     }

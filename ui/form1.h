@@ -4,6 +4,7 @@
 #include "engine/alarm_engine.h"
 #include "engine/week_schedule.h"
 #include "desktop/file_picker.h"
+#include "form1_captions.h"
 #include "window_services.h"
 
 #include <QLocale>
@@ -172,6 +173,10 @@ private:
     ScheduleModel &model_;
     WindowServices services_;
     QLocale locale_;
+    // The captions in the user's language and the room they need beyond
+    // the design's.
+    WindowCaptions captions_;
+    CaptionRoom room_;
     DayFilePickers pickers_;
     std::unique_ptr<WindowAlarmActions> actions_;
     std::unique_ptr<AlarmEngine> engine_;

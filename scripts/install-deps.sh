@@ -42,6 +42,8 @@ if [ "$want_tests" = 1 ]; then
   # A private session bus with a real notification daemon, and a headless
   # Wayland compositor.
   packages+=(dbus-daemon dbus-bin dunst weston)
+  # The formatting check that CI runs (scripts/check-format.sh).
+  packages+=(clang-format)
 fi
 if [ "$want_bench" = 1 ]; then
   # The whole-program bench: its X map watcher (xcb), a virtual X server

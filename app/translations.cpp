@@ -24,8 +24,7 @@ QStringList candidates(const QString &uiLanguage)
 
 Translations::Translations(QStringList folders, QString qtFolder)
     : folders_(std::move(folders)), qtFolder_(std::move(qtFolder))
-{
-}
+{}
 
 QString Translations::install(const QLocale &locale)
 {

@@ -44,8 +44,7 @@ namespace {
 
 // The widest size hint of `texts` on a widget of type W, made in `window`
 // so that it has the window's font and style.
-template <typename W>
-int widestHint(QWidget *window, std::initializer_list<QString> texts)
+template<typename W> int widestHint(QWidget *window, std::initializer_list<QString> texts)
 {
     int widest = 0;
     for (const QString &text : texts) {
@@ -65,13 +64,14 @@ CaptionRoom CaptionRoom::measure(QWidget *window, QTabWidget *tabs, const QStrin
     CaptionRoom room;
     // Wake Up Settings: a check box reaches to 2 px before the time box.
     const int checkRoom = tw.px(2040) - tw.px(30) - tw.px(120);
-    room.wakeChecks = shortfall(widestHint<CheckBox>(window, {captions.firstAlarmTime, captions.secondAlarmTime}),
-                                checkRoom);
+    room.wakeChecks
+        = shortfall(widestHint<CheckBox>(window, {captions.firstAlarmTime, captions.secondAlarmTime}), checkRoom);
     // The clock line at its widest: times with wide digits, either half-day.
     const QFontMetrics clockFont(heavyFont(9.75));
     int clockNeed = 0;
     for (const QTime &t : {QTime(0, 0, 0), QTime(10, 58, 58), QTime(12, 0, 0), QTime(23, 58, 58)})
-        clockNeed = std::max(clockNeed, clockFont.horizontalAdvance(morrowtone::clockLine(formatLongTime(t, locale))) + 1);
+        clockNeed
+            = std::max(clockNeed, clockFont.horizontalAdvance(morrowtone::clockLine(formatLongTime(t, locale))) + 1);
     room.clockLine = shortfall(clockNeed, tw.px(3375));
     // The about column may move left to 3540 before it needs more room; the
     // links keep a focus frame's room on both sides.
@@ -84,8 +84,8 @@ CaptionRoom CaptionRoom::measure(QWidget *window, QTabWidget *tabs, const QStrin
 
     // Alarm Actions: each check box reaches to 2 px before the box beside
     // it; the track label reaches to the track box.
-    room.actionChecks = shortfall(
-        widestHint<CheckBox>(window, {captions.playWave, captions.playCd, captions.runFile}), checkRoom);
+    room.actionChecks
+        = shortfall(widestHint<CheckBox>(window, {captions.playWave, captions.playCd, captions.runFile}), checkRoom);
     room.trackLabel = shortfall(widestHint<QLabel>(window, {captions.trackToPlay}), tw.px(3120) - tw.px(2040));
     const int trackRowSpare = tw.px(5655) - tw.px(3735);
     const int actionGrowth = room.actionChecks + shortfall(room.trackLabel, trackRowSpare);

@@ -37,10 +37,9 @@ using namespace morrowtone::test;
 
 namespace {
 
-const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-                              QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("nl"),
-                              QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"),
-                              QStringLiteral("zh_CN")};
+const QStringList kShipped = {
+    QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),    QStringLiteral("it"), QStringLiteral("ja"),
+    QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
 const QString kPseudo = QStringLiteral("pseudo");
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 
@@ -131,8 +130,8 @@ Overlaps overlapsOf(const QList<QWidget *> &controls)
                 continue;
             const QRect both = a->geometry().intersected(b->geometry());
             if (!both.isEmpty())
-                overlaps[a->parentWidget()->objectName() + u':' + a->objectName() + u'&' + b->objectName()] =
-                    both.width() * both.height();
+                overlaps[a->parentWidget()->objectName() + u':' + a->objectName() + u'&' + b->objectName()]
+                    = both.width() * both.height();
         }
     }
     return overlaps;
@@ -196,8 +195,9 @@ private slots:
         QVERIFY(control<QCheckBox>(form, "Check7")->text() != QLatin1String("Fade Volume"));
 
         auto *tabs = control<QTabWidget>(form, "Tab1");
-        QVERIFY2(tabs->tabBar()->sizeHint().width() <= tabs->width(),
-                 qPrintable(QStringLiteral("tab strip %1 > %2").arg(tabs->tabBar()->sizeHint().width()).arg(tabs->width())));
+        QVERIFY2(
+            tabs->tabBar()->sizeHint().width() <= tabs->width(),
+            qPrintable(QStringLiteral("tab strip %1 > %2").arg(tabs->tabBar()->sizeHint().width()).arg(tabs->width())));
 
         QStringList faults;
         showEveryDay(form, [&](const QList<QWidget *> &controls) {
@@ -234,9 +234,10 @@ private slots:
         form.load();
         QSet<QKeySequence> mnemonics;
         for (QAction *item : control<QMenu>(form, "mPopUp")->actions()) {
-            const QString english = QString::fromLatin1(item->objectName() == QLatin1String("mRestore") ? "Restore"
-                                                        : item->objectName() == QLatin1String("mExit") ? "Exit"
-                                                                                                       : "Start at Login");
+            const QString english
+                = QString::fromLatin1(item->objectName() == QLatin1String("mRestore")    ? "Restore"
+                                          : item->objectName() == QLatin1String("mExit") ? "Exit"
+                                                                                         : "Start at Login");
             QVERIFY2(item->text() != english, qPrintable(item->text()));
             QCOMPARE(item->text(), QCoreApplication::translate("morrowtone::Form1", qPrintable(english)));
             const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
@@ -244,11 +245,13 @@ private slots:
             mnemonics.insert(mnemonic);
         }
         const QString tip = form.findChild<QSystemTrayIcon *>()->toolTip();
-        const QString next = QCoreApplication::translate("morrowtone::AlarmTexts", "Next alarm: %1").section(u'%', 0, 0);
+        const QString next
+            = QCoreApplication::translate("morrowtone::AlarmTexts", "Next alarm: %1").section(u'%', 0, 0);
         const QString none = QCoreApplication::translate("morrowtone::AlarmTexts", "No alarm set");
         QVERIFY2(tip == QStringLiteral("Morrowtone\n") + none || tip.startsWith(QStringLiteral("Morrowtone\n") + next),
                  qPrintable(tip));
-        QVERIFY2(!tip.contains(QLatin1String("Next alarm")) && !tip.contains(QLatin1String("No alarm")), qPrintable(tip));
+        QVERIFY2(!tip.contains(QLatin1String("Next alarm")) && !tip.contains(QLatin1String("No alarm")),
+                 qPrintable(tip));
     }
 
     // The alarm's notification and the missed-alarm notice, as dunst shows

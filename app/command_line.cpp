@@ -9,17 +9,24 @@ namespace morrowtone {
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("morrowtone::CommandLine", "Morrowtone, a weekly alarm clock."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("morrowtone::CommandLine", "Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate("morrowtone::CommandLine", "Show the version and exit."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("morrowtone::CommandLine", "Morrowtone, a weekly alarm clock."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("morrowtone::CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("morrowtone::CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    const QCommandLineOption hidden(QStringLiteral("hidden"),
-                                    QCoreApplication::translate("morrowtone::CommandLine", "Start minimised to the tray (minimised, when there is no tray)."));
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QCoreApplication::translate("morrowtone::CommandLine", "Keep the settings in <file> instead of the usual place."),
-                                      QStringLiteral("file"));
+    const QCommandLineOption hidden(
+        QStringLiteral("hidden"),
+        QCoreApplication::translate("morrowtone::CommandLine",
+                                    "Start minimised to the tray (minimised, when there is no tray)."));
+    const QCommandLineOption settings(
+        QStringLiteral("settings"),
+        QCoreApplication::translate("morrowtone::CommandLine",
+                                    "Keep the settings in <file> instead of the usual place."),
+        QStringLiteral("file"));
     parser.addOption(hidden);
     parser.addOption(settings);
 
@@ -43,7 +50,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QCoreApplication::translate("morrowtone::CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        return fail(QCoreApplication::translate("morrowtone::CommandLine", "Unexpected argument '%1'.")
+                        .arg(parser.positionalArguments().constFirst()));
     const QStringList settingsValues = parser.values(settings);
     if (settingsValues.size() > 1)
         return fail(QCoreApplication::translate("morrowtone::CommandLine", "--settings given more than once."));

@@ -70,8 +70,8 @@ void DbusAlarmNotifier::showAlarm(const QString &body)
 
 void DbusAlarmNotifier::sendAlarm(const QString &body)
 {
-    const QStringList actions = {QStringLiteral("default"), stopActionLabel(), QStringLiteral("snooze"),
-                                 snoozeActionLabel()};
+    const QStringList actions
+        = {QStringLiteral("default"), stopActionLabel(), QStringLiteral("snooze"), snoozeActionLabel()};
     const QVariantMap hints = {
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
         {QStringLiteral("category"), QStringLiteral("x-morrowtone.alarm")},

@@ -13,7 +13,8 @@ namespace morrowtone {
 
 QString saveFailureText(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("morrowtone::SaveFailureReporter", "The settings could not be saved to %1: %2").arg(path, reason);
+    return QCoreApplication::translate("morrowtone::SaveFailureReporter", "The settings could not be saved to %1: %2")
+        .arg(path, reason);
 }
 
 namespace {
@@ -41,8 +42,10 @@ void MessageBoxSaveFailureReporter::saveFailed(QWidget *window, const QString &p
 bool MessageBoxSaveFailureReporter::leaveAnyway(QWidget *window, const QString &path, const QString &reason)
 {
     std::unique_ptr<QMessageBox> box(failureBox(window, path, reason));
-    box->setInformativeText(QCoreApplication::translate("morrowtone::SaveFailureReporter", "Changes since the last save will be lost."));
-    QPushButton *leave = box->addButton(QCoreApplication::translate("morrowtone::SaveFailureReporter", "Exit Anyway"), QMessageBox::DestructiveRole);
+    box->setInformativeText(
+        QCoreApplication::translate("morrowtone::SaveFailureReporter", "Changes since the last save will be lost."));
+    QPushButton *leave = box->addButton(QCoreApplication::translate("morrowtone::SaveFailureReporter", "Exit Anyway"),
+                                        QMessageBox::DestructiveRole);
     QPushButton *stay = box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(stay);
     box->setEscapeButton(stay);

@@ -19,10 +19,10 @@ namespace morrowtone {
 // are translated (context "morrowtone::AlarmTexts").
 
 // Each is in the language of the translation installed when it is called.
-QString alarmNotificationSummary();                 // "Alarm"
-QString missedAlarmNotificationSummary(int count);  // "Missed alarm", in the plural form for `count`
-QString stopActionLabel();                          // "Stop"
-QString snoozeActionLabel();                        // "Snooze 10 Minutes"
+QString alarmNotificationSummary();                // "Alarm"
+QString missedAlarmNotificationSummary(int count); // "Missed alarm", in the plural form for `count`
+QString stopActionLabel();                         // "Stop"
+QString snoozeActionLabel();                       // "Snooze 10 Minutes"
 
 // Whether the computer will be woken from sleep for the next alarm.
 enum class WakeSupport {

@@ -160,9 +160,9 @@ void Form1::showClockLines()
 
 QString Form1::dayTabCaption(int dayIndex)
 {
-    static const char *const captions[kDaysPerWeek] = {QT_TR_NOOP("Mon"), QT_TR_NOOP("Tues"), QT_TR_NOOP("Wed"),
-                                                       QT_TR_NOOP("Thurs"), QT_TR_NOOP("Fri"), QT_TR_NOOP("Sat"),
-                                                       QT_TR_NOOP("Sun")};
+    static const char *const captions[kDaysPerWeek]
+        = {QT_TR_NOOP("Mon"), QT_TR_NOOP("Tues"), QT_TR_NOOP("Wed"), QT_TR_NOOP("Thurs"),
+           QT_TR_NOOP("Fri"), QT_TR_NOOP("Sat"),  QT_TR_NOOP("Sun")};
     return tr(captions[dayIndex]);
 }
 

@@ -243,10 +243,9 @@ void Form1::buildControls()
     Tab1->setUsesScrollButtons(false);
     Tab1->setElideMode(Qt::ElideNone);
     spoken(Tab1, tr("Days"));
-    static const char *const dayNames[kDaysPerWeek] = {QT_TR_NOOP("Monday"),   QT_TR_NOOP("Tuesday"),
-                                                       QT_TR_NOOP("Wednesday"), QT_TR_NOOP("Thursday"),
-                                                       QT_TR_NOOP("Friday"),   QT_TR_NOOP("Saturday"),
-                                                       QT_TR_NOOP("Sunday")};
+    static const char *const dayNames[kDaysPerWeek]
+        = {QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"),  QT_TR_NOOP("Wednesday"), QT_TR_NOOP("Thursday"),
+           QT_TR_NOOP("Friday"), QT_TR_NOOP("Saturday"), QT_TR_NOOP("Sunday")};
     for (int d = 0; d < kDaysPerWeek; ++d) {
         // Empty until first shown: a tab that is never opened costs no time
         // at start-up and no memory.

@@ -65,16 +65,13 @@ private slots:
         const QStringList german = {"Aufruf: ", "Morrowtone, ein Wecker für die ganze Woche.", "--settings <file>"};
         const QStringList english = {"Usage: ", "Morrowtone, a weekly alarm clock."};
         QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << german;
-        QTest::newRow("a country of no translation of its own")
-            << QStringList{"LANG=de_AT.UTF-8"} << german;
-        QTest::newRow("LC_MESSAGES over LANG")
-            << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << german;
+        QTest::newRow("a country of no translation of its own") << QStringList{"LANG=de_AT.UTF-8"} << german;
+        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << german;
         QTest::newRow("LANGUAGE over LANG")
             << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=pt_BR"}
             << QStringList{"Uso: ", "Morrowtone, um despertador para a semana inteira."};
         QTest::newRow("LANGUAGE, a language without a translation first")
-            << QStringList{"LANG=C.UTF-8", "LANGUAGE=ko:zh_CN"}
-            << QStringList{"Morrowtone，按星期设置的闹钟。"};
+            << QStringList{"LANG=C.UTF-8", "LANGUAGE=ko:zh_CN"} << QStringList{"Morrowtone，按星期设置的闹钟。"};
         QTest::newRow("English listed first") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << english;
         QTest::newRow("C") << QStringList{"LANG=C"} << english;
     }
@@ -98,8 +95,8 @@ private:
     static QProcessEnvironment environmentFor(const QStringList &settings)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER", "LANGUAGE",
-                                 "LC_ALL", "LC_MESSAGES"})
+        for (const char *name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         for (const QString &setting : settings)

@@ -4,6 +4,7 @@
 #include "desktop/bus_name_owner.h"
 #include "engine/alarm_texts.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -195,7 +196,10 @@ void DbusAlarmNotifier::programEnding(bool tellQuit)
             {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal)},
             {QStringLiteral("suppress-sound"), true},
         };
-        deliver(notifyCall(0, tr("Morrowtone has quit"), tr("Alarms will not ring until Morrowtone is started again."),
+        // The context spelled out: lupdate does not resolve this class's own.
+        deliver(notifyCall(0, QCoreApplication::translate("morrowtone::DbusAlarmNotifier", "Morrowtone has quit"),
+                           QCoreApplication::translate("morrowtone::DbusAlarmNotifier",
+                                                       "Alarms will not ring until Morrowtone is started again."),
                            {}, hints, -1));
     }
 }

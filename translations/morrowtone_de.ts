@@ -82,6 +82,17 @@
     </message>
 </context>
 <context>
+    <name>morrowtone::DbusAlarmNotifier</name>
+    <message>
+        <source>Morrowtone has quit</source>
+        <translation>Morrowtone wurde beendet</translation>
+    </message>
+    <message>
+        <source>Alarms will not ring until Morrowtone is started again.</source>
+        <translation>Wecker klingeln erst wieder, wenn Morrowtone neu gestartet wird.</translation>
+    </message>
+</context>
+<context>
     <name>morrowtone::Form1</name>
     <message>
         <source>Mon</source>

@@ -82,6 +82,17 @@
     </message>
 </context>
 <context>
+    <name>morrowtone::DbusAlarmNotifier</name>
+    <message>
+        <source>Morrowtone has quit</source>
+        <translation>Morrowtone è stato chiuso</translation>
+    </message>
+    <message>
+        <source>Alarms will not ring until Morrowtone is started again.</source>
+        <translation>Le sveglie non suoneranno finché Morrowtone non verrà riavviato.</translation>
+    </message>
+</context>
+<context>
     <name>morrowtone::Form1</name>
     <message>
         <source>Mon</source>

@@ -83,6 +83,17 @@
     </message>
 </context>
 <context>
+    <name>morrowtone::DbusAlarmNotifier</name>
+    <message>
+        <source>Morrowtone has quit</source>
+        <translation>Morrowtone zakończył działanie</translation>
+    </message>
+    <message>
+        <source>Alarms will not ring until Morrowtone is started again.</source>
+        <translation>Alarmy nie zadzwonią, dopóki Morrowtone nie zostanie ponownie uruchomiony.</translation>
+    </message>
+</context>
+<context>
     <name>morrowtone::Form1</name>
     <message>
         <source>Mon</source>

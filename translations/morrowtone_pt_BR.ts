@@ -82,6 +82,17 @@
     </message>
 </context>
 <context>
+    <name>morrowtone::DbusAlarmNotifier</name>
+    <message>
+        <source>Morrowtone has quit</source>
+        <translation>O Morrowtone foi encerrado</translation>
+    </message>
+    <message>
+        <source>Alarms will not ring until Morrowtone is started again.</source>
+        <translation>Os alarmes não tocarão até que o Morrowtone seja iniciado novamente.</translation>
+    </message>
+</context>
+<context>
     <name>morrowtone::Form1</name>
     <message>
         <source>Mon</source>

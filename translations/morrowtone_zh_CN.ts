@@ -81,6 +81,17 @@
     </message>
 </context>
 <context>
+    <name>morrowtone::DbusAlarmNotifier</name>
+    <message>
+        <source>Morrowtone has quit</source>
+        <translation>Morrowtone 已退出</translation>
+    </message>
+    <message>
+        <source>Alarms will not ring until Morrowtone is started again.</source>
+        <translation>在再次启动 Morrowtone 之前，闹钟不会响铃。</translation>
+    </message>
+</context>
+<context>
     <name>morrowtone::Form1</name>
     <message>
         <source>Mon</source>

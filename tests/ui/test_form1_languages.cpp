@@ -254,8 +254,9 @@ private slots:
                  qPrintable(tip));
     }
 
-    // The alarm's notification and the missed-alarm notice, as dunst shows
-    // them: translated words, the locale's day names, the plural form.
+    // The alarm's notification, the missed-alarm notice and the notice at
+    // the end, as dunst shows them: translated words, the locale's day
+    // names, the plural form.
     void notifications_data() { languages(); }
     void notifications()
     {
@@ -294,6 +295,19 @@ private slots:
         if (language != QLatin1String("ja") && language != QLatin1String("zh_CN") && language != kPseudo)
             QVERIFY2(two != QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarm", nullptr, 1),
                      qPrintable(two));
+
+        // The notice at the program's end.
+        notifier.programEnding(true);
+        QTRY_COMPARE(dunst.displayed(), 1);
+        dunst.ctl({QStringLiteral("close-all")});
+        QTRY_COMPARE(dunst.displayed(), 0);
+        shown = dunst.latest();
+        const QString quit = QCoreApplication::translate("morrowtone::DbusAlarmNotifier", "Morrowtone has quit");
+        QVERIFY2(quit != QLatin1String("Morrowtone has quit"), qPrintable(quit));
+        QCOMPARE(shown.value("summary").toString(), quit);
+        QCOMPARE(shown.value("body").toString(),
+                 QCoreApplication::translate("morrowtone::DbusAlarmNotifier",
+                                             "Alarms will not ring until Morrowtone is started again."));
     }
 
     // Saved by the window in any language (and its locale), the settings

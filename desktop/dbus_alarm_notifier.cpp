@@ -77,8 +77,8 @@ void DbusAlarmNotifier::showAlarm(const QString &body)
 void DbusAlarmNotifier::sendAlarm(const QString &body)
 {
     const QString stop = stopActionLabel();
-    const QStringList actions = {QStringLiteral("stop"),    stop, QStringLiteral("snooze"),
-                                 snoozeActionLabel(),       QStringLiteral("default"), stop};
+    const QStringList actions = {QStringLiteral("stop"),    stop, QStringLiteral("snooze"), snoozeActionLabel(),
+                                 QStringLiteral("default"), stop};
     const QVariantMap hints = {
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
         {QStringLiteral("category"), QStringLiteral("x-morrowtone.alarm")},

@@ -86,14 +86,27 @@ bool SystemTrayAvailability::isAvailable() const { return hostRegistered_ || has
 
 bool SystemTrayAvailability::acceptsIcon() const
 {
-    // Qt's StatusNotifier item is named for the process:
-    // org.kde.StatusNotifierItem-<pid>-<n>.
-    const QString ours = QStringLiteral("StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid());
-    for (const QString &item : items_) {
-        if (item.contains(ours))
-            return true;
-    }
-    return !hostRegistered_ && hasXEmbedTray();
+    return ownItemRegistered_ || (!hostRegistered_ && hasXEmbedTray());
+}
+
+bool SystemTrayAvailability::isOwnItem(const QString &item) const
+{
+    // An item is listed as "SERVICE" or "SERVICE/PATH"; Qt's own names its
+    // service for the process (org.kde.StatusNotifierItem-<pid>-<n>), and
+    // a host may list it by the unique name of its connection instead.
+    const qint64 pid = QCoreApplication::applicationPid();
+    const QString service = item.section(QLatin1Char('/'), 0, 0);
+    if (service.startsWith(QStringLiteral("org.kde.StatusNotifierItem-%1-").arg(pid)))
+        return true;
+    if (!service.startsWith(QLatin1Char(':')))
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
+    call << service;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+        && reply.arguments().constFirst().toLongLong() == pid;
 }
 
 std::optional<QPoint> SystemTrayAvailability::takeMenuRequest()
@@ -131,10 +144,13 @@ void SystemTrayAvailability::watcherRead(const QVariantMap &properties)
 {
     const bool host = properties.value(QStringLiteral("IsStatusNotifierHostRegistered")).toBool();
     const QStringList items = properties.value(QStringLiteral("RegisteredStatusNotifierItems")).toStringList();
-    if (host == hostRegistered_ && items == items_)
+    bool own = false;
+    for (const QString &item : items)
+        own = own || isOwnItem(item);
+    if (host == hostRegistered_ && own == ownItemRegistered_)
         return;
     hostRegistered_ = host;
-    items_ = items;
+    ownItemRegistered_ = own;
     emit changed();
 }
 

@@ -3,7 +3,7 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QStringList>
+#include <QString>
 
 #include <optional>
 
@@ -60,8 +60,10 @@ private:
     void readWatcher(bool wait);
     void watcherRead(const QVariantMap &properties);
 
+    bool isOwnItem(const QString &item) const;
+
     bool hostRegistered_ = false;
-    QStringList items_;
+    bool ownItemRegistered_ = false;
 };
 
 } // namespace morrowtone

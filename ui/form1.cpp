@@ -199,7 +199,8 @@ void Form1::shutDown(bool autoSave)
     unloaded_ = true;
     Timer1->stop();
     Timer3->stop();
-    removeTrayIcon();
+    if (tray_)
+        tray_->hide();
     ControlCdAudio(services_.cdAudio, 0, true);
     services_.wavePlayer.StopWaveSound();
     if (autoSave)

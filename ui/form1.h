@@ -167,8 +167,10 @@ private:
     void setUpTray();
     QSystemTrayIcon *trayIcon();
     void showTrayToolTip(const QString &text);
+    void showTrayIconIfTray();
     void moveToTray();
     void leaveTray();
+    void leaveTrayState();
     void shutDown(bool autoSave);
     void autoSaveUnattended();
     // AutoSave on the way out by "Exit" or the close box; false when the save

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window in the tray. The window is always reachable: shown, in a tray
-// whose host holds its icon, or (with no tray, or one that did not take the
-// icon within kTrayAcceptanceMs) a minimised window in the task bar. Where
-// it is follows from what the program knows for certain, the tray host and
-// whether it took the icon, never from a minimised state, which a Wayland
-// compositor does not report back.
+// The window in the tray. The icon is up whenever a tray is there, so a
+// click on it can put a shown window into the tray even where the
+// compositor cannot minimise. The window is always reachable: shown, in a
+// tray whose host holds its icon, or (with no tray, or one that did not take
+// the icon within kTrayAcceptanceMs) a minimised window in the task bar.
+// Where it is follows from what the program knows for certain, the tray
+// host and whether it took the icon, never from a minimised state, which a
+// Wayland compositor does not report back.
 
 #include "form1.h"
 
@@ -29,8 +31,17 @@ void Form1::setUpTray()
             leaveTray();
     });
     connect(&services_.tray, &TrayAvailability::changed, this, &Form1::followTray);
-    if (services_.tray.isAvailable())
-        trayIcon();
+    showTrayIconIfTray();
+}
+
+void Form1::showTrayIconIfTray()
+{
+    if (!unloaded_ && services_.tray.isAvailable()) {
+        mStartAtLogin->setChecked(services_.autostart.isEnabled());
+        trayIcon()->show();
+    } else if (tray_) {
+        tray_->hide();
+    }
 }
 
 QSystemTrayIcon *Form1::trayIcon()
@@ -76,10 +87,7 @@ void Form1::moveToTray()
 {
     trayWait_ = QDeadlineTimer();
     inTray_ = true;
-    // A host that does not ask for the menu before showing it still shows
-    // the check mark as it stands now.
-    mStartAtLogin->setChecked(services_.autostart.isEnabled());
-    trayIcon()->show();
+    showTrayIconIfTray();
     trayCheck_->start();
     if (!isMinimized()) {
         hide();
@@ -95,16 +103,22 @@ void Form1::moveToTray()
 
 void Form1::leaveTray()
 {
-    removeTrayIcon();
+    leaveTrayState();
     showMinimized();
+}
+
+void Form1::leaveTrayState()
+{
+    inTray_ = false;
+    trayCheck_->stop();
 }
 
 void Form1::removeTrayIcon()
 {
-    inTray_ = false;
-    trayCheck_->stop();
-    if (tray_)
-        tray_->hide();
+    // A firing alarm shows the window; the icon stays up while a tray is
+    // there.
+    leaveTrayState();
+    showTrayIconIfTray();
 }
 
 void Form1::trayMessage(int code)
@@ -141,22 +155,16 @@ void Form1::restoreFromTray()
     showNormal();
     setForeground();
     show();
-    removeTrayIcon();
+    leaveTrayState();
 }
 
 void Form1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && !unloaded_) {
-        if (isMinimized()) {
-            // Without a tray the window stays an ordinary minimised window,
-            // in the task bar, rather than hide where nothing could bring it
-            // back.
-            if (!inTray_ && isVisible() && services_.tray.isAvailable())
-                moveToTray();
-        } else if (inTray_ && isVisible() && !isMinimized()) {
-            // Shown again while its icon was up: the icon goes.
-            removeTrayIcon();
-        }
+        // Without a tray the window stays an ordinary minimised window, in
+        // the task bar, rather than hide where nothing could bring it back.
+        if (isMinimized() && !inTray_ && isVisible() && services_.tray.isAvailable())
+            moveToTray();
     }
     QWidget::changeEvent(event);
 }
@@ -166,8 +174,7 @@ void Form1::followTray()
     if (unloaded_)
         return;
     const bool available = services_.tray.isAvailable();
-    if (available)
-        trayIcon();
+    showTrayIconIfTray();
     if (inTray_) {
         // The tray went away with the window in it, or its host dropped the
         // icon (once it had time to take it).

@@ -164,13 +164,17 @@ private slots:
         QCOMPARE(menuPath.value<QDBusObjectPath>().path(), QStringLiteral("/MenuBar"));
 
         QList<int> ids;
-        QCOMPARE(menuLabels(item, &ids), (QStringList{"Restore", "Start at Login", "Exit"}));
+        QList<int> checks;
+        QCOMPARE(menuItems(item, ids, checks), (QStringList{"Restore", "Start at Login", "Exit"}));
+        // "Start at Login", clicked in the host's menu twice: its check mark
+        // follows each time the menu opens again.
         for (int round = 0; round < 2; ++round) {
-            const int checked = toggleState(item, ids.at(1));
+            const int checked = checks.at(1);
+            QVERIFY(checked == 0 || checked == 1);
             QVERIFY(call(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
                          QStringLiteral("Event"),
                          {ids.at(1), QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u}));
-            QTRY_COMPARE(toggleState(item, ids.at(1)), 1 - checked);
+            QTRY_VERIFY((menuItems(item, ids, checks), checks.value(1) == 1 - checked));
         }
 
         // A host that asks for the menu at a place gets it there (X11).
@@ -402,10 +406,14 @@ private:
                     QStringLiteral("Activate"), {0, 0});
     }
 
-    // The labels of the exported menu's items, as GetLayout gives them
-    // after AboutToShow, and their ids.
-    QStringList menuLabels(const QString &item, QList<int> *ids) const
+    // The labels of the exported menu's items, their ids and check marks
+    // (toggle-state), as GetLayout gives them after AboutToShow, as a host
+    // opening the menu reads them.
+    QStringList menuItems(const QString &item, QList<int> &ids, QList<int> &checks) const
     {
+        ids.clear();
+        checks.clear();
+        call(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("AboutToShow"), {0});
         const auto layout = callReply(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
                                       QStringLiteral("GetLayout"), {0, -1, QStringList()});
         if (!layout || layout->size() < 2)
@@ -427,26 +435,15 @@ private:
             QVariantMap childProperties;
             entry >> childId >> childProperties;
             entry.endStructure();
-            if (childProperties.value(QStringLiteral("type")).toString() != u"separator") {
-                labels << childProperties.value(QStringLiteral("label")).toString();
-                *ids << childId;
-            }
+            if (childProperties.value(QStringLiteral("type")).toString() == u"separator")
+                continue;
+            labels << childProperties.value(QStringLiteral("label")).toString();
+            ids << childId;
+            checks << childProperties.value(QStringLiteral("toggle-state"), -1).toInt();
         }
         root.endArray();
         root.endStructure();
         return labels;
-    }
-
-    // The check mark of an item of the exported menu, as a host reads it
-    // when it opens the menu.
-    int toggleState(const QString &item, int id) const
-    {
-        call(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("AboutToShow"), {0});
-        const auto reply = callReply(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
-                                     QStringLiteral("GetProperty"), {id, QStringLiteral("toggle-state")});
-        if (!reply || reply->isEmpty())
-            return -1;
-        return reply->constFirst().value<QDBusVariant>().variant().toInt();
     }
 
     // A window of the program (the menu) mapped with its corner at the point.

@@ -239,10 +239,10 @@ private:
             arguments << env("DISPLAY").mid(1);
         if (QProcess::execute(script_, arguments) != 0)
             return false;
-        // trayer's panel is mapped; its tray selection follows.
-        if (host_ == u"trayer")
-            return QTest::qWaitFor([&] { return QSystemTrayIcon::isSystemTrayAvailable() == (verb == u"tray-start"); },
-                                   10000);
+        // trayer's panel is mapped; its tray selection follows. (Once trayer
+        // has ended, its windows and selection are gone.)
+        if (host_ == u"trayer" && verb == u"tray-start")
+            return QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, 10000);
         return true;
     }
 

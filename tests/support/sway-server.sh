@@ -35,9 +35,10 @@ stop_all() {
   rm -f "$dir/address" "$dir/bus"
 }
 
-# Runs a program as nobody with the compositor's environment.
+# Runs a program as nobody with the compositor's environment, in place of
+# the shell (so that, started in the background, $! is the program's).
 as_user() {
-  setpriv --reuid="$user" --regid=nogroup --clear-groups \
+  exec setpriv --reuid="$user" --regid=nogroup --clear-groups \
     env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$dir/home/config" \
     DBUS_SESSION_BUS_ADDRESS="$(cat "$dir/address")" WAYLAND_DISPLAY=wayland-1 \
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 "$@"

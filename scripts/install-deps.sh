@@ -44,6 +44,8 @@ if [ "$want_tests" = 1 ]; then
   # with waybar (a StatusNotifier tray on Wayland, run as nobody through
   # setpriv); trayer above is the XEmbed one.
   packages+=(lxqt-panel sway waybar util-linux)
+  # The formatting check that CI runs (scripts/check-format.sh).
+  packages+=(clang-format)
 fi
 if [ "$want_bench" = 1 ]; then
   # The whole-program bench: its X map watcher (xcb), a virtual X server

@@ -10,25 +10,16 @@
 # session bus; the script starts a private one (as root in CI there is none).
 # Usage: pipewire-server.sh start|stop DIR
 set -u
-cmd=${1:?start or stop}
+source "$(dirname "$(realpath "$0")")/server-lib.sh"
+USAGE="start|stop DIR"
 dir=$(realpath -m "${2:?folder}") # the daemons need absolute paths
 daemons=(dbus pipewire wireplumber pipewire-pulse) # in the order they start
 
-stop_all() {
-  local pids=()
+server_stop() {
   # The last started goes first.
-  for ((i = ${#daemons[@]} - 1; i >= 0; i--)); do
-    local file="$dir/${daemons[i]}.pid"
-    [ -f "$file" ] || continue
-    local pid
-    pid=$(cat "$file")
-    kill "$pid" 2>/dev/null && pids+=("$pid")
-  done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
-  done
-  for d in "${daemons[@]}"; do rm -f "$dir/${d}.pid"; done
+  local files=() i
+  for ((i = ${#daemons[@]} - 1; i >= 0; i--)); do files+=("$dir/${daemons[i]}.pid"); done
+  server_kill "${files[@]}"
   # Sockets, and the state of this run: the next starts from nothing.
   rm -rf "$dir/runtime" "$dir/state" "$dir/native" "$dir/bus"
 }
@@ -38,34 +29,16 @@ stop_all() {
 launch() {
   local name=$1
   shift
-  env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" XDG_STATE_HOME="$dir/state" \
+  server_launch "$dir/$name.pid" "$dir/$name.log" \
+    env -i PATH="$PATH" HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" XDG_STATE_HOME="$dir/state" \
     XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" PIPEWIRE_LOG_SYSTEMD=false \
-    "$@" </dev/null >>"$dir/$name.log" 2>&1 &
-  echo $! >"$dir/$name.pid"
-}
-
-# Waits for a condition, giving up early when the daemon NAME has ended.
-wait_for() {
-  local name=$1
-  shift
-  local pid
-  pid=$(cat "$dir/$name.pid")
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" PIPEWIRE_LOG_SYSTEMD=false "$@"
 }
 
 fail() {
-  echo "pipewire-server.sh: $1; the logs:" >&2
-  for d in "${daemons[@]}"; do
-    [ -f "$dir/$d.log" ] && { echo "--- $d" >&2; cat "$dir/$d.log" >&2; }
-  done
-  stop_all
-  exit 1
+  local logs=() d
+  for d in "${daemons[@]}"; do logs+=("$dir/$d.log"); done
+  server_fail "$1" "${logs[@]}"
 }
 
 has_testsink() {
@@ -76,12 +49,10 @@ default_is_testsink() {
   [ "$(pactl -s "unix:$dir/native" get-default-sink 2>/dev/null)" = testsink ]
 }
 
-case "$cmd" in
-start)
-  stop_all
-  mkdir -p "$dir/home" "$dir/runtime" "$dir/state" "$dir/data" "$dir/cache" \
+server_start() {
+  mkdir -p "$dir/home" "$dir/state" "$dir/data" "$dir/cache" \
     "$dir/config/pipewire/pipewire.conf.d" "$dir/config/pipewire/pipewire-pulse.conf.d"
-  chmod 700 "$dir/runtime"
+  server_private_folder "$dir/runtime"
   rm -f "$dir"/*.log
   cat >"$dir/config/pipewire/pipewire.conf.d/testsink.conf" <<'EOF'
 # The graph's cycle stays at 2048 frames (43 ms), what the alarm's stream
@@ -117,21 +88,16 @@ pulse.properties = {
 }
 EOF
   launch dbus dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/bus"
-  wait_for dbus test -S "$dir/bus" || fail "the session bus did not start"
+  server_wait "$dir/dbus.pid" test -S "$dir/bus" || fail "the session bus did not start" || return 1
   launch pipewire pipewire
-  wait_for pipewire test -S "$dir/runtime/pipewire-0" || fail "pipewire did not start"
+  server_wait "$dir/pipewire.pid" test -S "$dir/runtime/pipewire-0" || fail "pipewire did not start" || return 1
   launch wireplumber wireplumber
   launch pipewire-pulse pipewire-pulse
-  wait_for pipewire-pulse pactl -s "unix:$dir/native" info >/dev/null 2>&1 \
-    || fail "pipewire-pulse did not answer"
+  server_wait "$dir/pipewire-pulse.pid" pactl -s "unix:$dir/native" info >/dev/null 2>&1 \
+    || fail "pipewire-pulse did not answer" || return 1
   # Ready once the session manager has made the test sink the default.
-  wait_for wireplumber has_testsink || fail "the test sink did not appear"
-  wait_for wireplumber default_is_testsink || fail "the test sink did not become the default"
-  exit 0
-  ;;
-stop)
-  stop_all
-  exit 0
-  ;;
-*) echo "usage: $0 start|stop DIR" >&2; exit 2 ;;
-esac
+  server_wait "$dir/wireplumber.pid" has_testsink || fail "the test sink did not appear" || return 1
+  server_wait "$dir/wireplumber.pid" default_is_testsink || fail "the test sink did not become the default"
+}
+
+server_dispatch "$@"

@@ -53,7 +53,7 @@ SystemTrayAvailability::SystemTrayAvailability(QObject *parent) : TrayAvailabili
     hasXEmbedTray();
     QObject *native = QGuiApplication::platformNativeInterface();
     if (native && native->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0)
-        connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SIGNAL(changed()));
+        connect(native, SIGNAL(systemTrayWindowChanged(QScreen *)), this, SIGNAL(changed()));
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -84,10 +84,7 @@ bool SystemTrayAvailability::hasXEmbedTray() const
 
 bool SystemTrayAvailability::isAvailable() const { return hostRegistered_ || hasXEmbedTray(); }
 
-bool SystemTrayAvailability::acceptsIcon() const
-{
-    return ownItemRegistered_ || (!hostRegistered_ && hasXEmbedTray());
-}
+bool SystemTrayAvailability::acceptsIcon() const { return ownItemRegistered_ || (!hostRegistered_ && hasXEmbedTray()); }
 
 bool SystemTrayAvailability::isOwnItem(const QString &item) const
 {
@@ -121,9 +118,8 @@ std::optional<QPoint> SystemTrayAvailability::takeMenuRequest()
 void SystemTrayAvailability::readWatcher(bool wait)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    QDBusMessage call = QDBusMessage::createMethodCall(kWatcherService, kWatcherPath,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("GetAll"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kWatcherService, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
     call << kWatcherService;
     if (wait) {
         const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);

@@ -69,7 +69,8 @@ private slots:
         // This process asks the X server for the XEmbed tray; no
         // StatusNotifier host of another bus may answer instead.
         qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress_.toUtf8());
-        bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(busAddress_, QStringLiteral("tray-hosts")));
+        bus_ = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(busAddress_, QStringLiteral("tray-hosts")));
         QVERIFY(bus_->isConnected());
         if (host_ != u"sway")
             QVERIFY2(startWindowManager(windowManager_), "openbox did not start");
@@ -208,8 +209,8 @@ private:
         }
         program->setProcessEnvironment(environment);
         program->setProcessChannelMode(QProcess::ForwardedChannels);
-        program->start(QStringLiteral(MORROWTONE_PROGRAM), QStringList(arguments) << QStringLiteral("--settings")
-                                                                                   << settings_);
+        program->start(QStringLiteral(MORROWTONE_PROGRAM),
+                       QStringList(arguments) << QStringLiteral("--settings") << settings_);
         return program;
     }
 
@@ -217,8 +218,8 @@ private:
     // The 2 s count from here, not from a start slowed by a busy machine.
     bool started()
     {
-        return QTest::qWaitFor([&] { return QFileInfo::exists(settings_) || program_->state() == QProcess::NotRunning; },
-                               30000)
+        return QTest::qWaitFor(
+                   [&] { return QFileInfo::exists(settings_) || program_->state() == QProcess::NotRunning; }, 30000)
             && program_->state() == QProcess::Running;
     }
 
@@ -268,8 +269,9 @@ private:
     std::optional<QJsonObject> swayWindow() const
     {
         QProcess swaymsg;
-        swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-s"), dir_ + QStringLiteral("/runtime/sway-ipc.sock"),
-                                                  QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")});
+        swaymsg.start(QStringLiteral("swaymsg"),
+                      {QStringLiteral("-s"), dir_ + QStringLiteral("/runtime/sway-ipc.sock"), QStringLiteral("-r"),
+                       QStringLiteral("-t"), QStringLiteral("get_tree")});
         if (!swaymsg.waitForFinished(10000))
             return std::nullopt;
         QList<QJsonObject> nodes;
@@ -306,11 +308,12 @@ private:
         return window && wmState(window) == u"Iconic" && listedWindows().contains(window);
     }
 
-    QVariant property(const QString &service, const QString &name, const QString &path = QStringLiteral("/StatusNotifierItem"),
+    QVariant property(const QString &service, const QString &name,
+                      const QString &path = QStringLiteral("/StatusNotifierItem"),
                       const QString &interface = QStringLiteral("org.kde.StatusNotifierItem")) const
     {
-        QDBusMessage get = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("Get"));
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         get << interface << name;
         const QDBusMessage reply = bus_->call(get, QDBus::Block, 5000);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
@@ -344,9 +347,9 @@ private:
                                       .toStringList();
         for (const QString &item : items) {
             const QString service = item.section(QLatin1Char('/'), 0, 0);
-            const auto reply = callReply(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                         QStringLiteral("org.freedesktop.DBus"),
-                                         QStringLiteral("GetConnectionUnixProcessID"), {service});
+            const auto reply = callReply(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"), {service});
             if (reply && !reply->isEmpty() && reply->constFirst().toLongLong() == pid())
                 return service;
         }
@@ -357,10 +360,10 @@ private:
     // tray (mapped, and not a child of the root window).
     quint64 embeddedIcon() const
     {
-        const auto out = xTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                                           QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                           QString::number(pid()), QStringLiteral("--name"),
-                                                           QStringLiteral(".*")});
+        const auto out
+            = xTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--pid"), QString::number(pid()), QStringLiteral("--name"), QStringLiteral(".*")});
         for (const QString &id : out.value_or(QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString info = xTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).value_or(QString());
             const auto width = QRegularExpression(QStringLiteral("Width: (\\d+)")).match(info);
@@ -370,7 +373,8 @@ private:
                                      .value_or(QString());
             if (!tree.contains(QStringLiteral("(the root window)")))
                 return id.toULongLong();
-            const auto parent = QRegularExpression(QStringLiteral("Parent window id: (\\S+) \\(the root window\\)")).match(tree);
+            const auto parent
+                = QRegularExpression(QStringLiteral("Parent window id: (\\S+) \\(the root window\\)")).match(tree);
             if (!parent.hasMatch())
                 return id.toULongLong();
         }
@@ -413,7 +417,8 @@ private:
     {
         ids.clear();
         checks.clear();
-        call(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("AboutToShow"), {0});
+        call(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("AboutToShow"),
+             {0});
         const auto layout = callReply(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
                                       QStringLiteral("GetLayout"), {0, -1, QStringList()});
         if (!layout || layout->size() < 2)
@@ -449,10 +454,10 @@ private:
     // A window of the program (the menu) mapped with its corner at the point.
     bool popupAt(const QPoint &corner) const
     {
-        const auto out = xTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"),
-                                                           QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                           QString::number(pid()), QStringLiteral("--name"),
-                                                           QStringLiteral(".*")});
+        const auto out
+            = xTool(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--pid"), QString::number(pid()), QStringLiteral("--name"), QStringLiteral(".*")});
         for (const QString &id : out.value_or(QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString info = xTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).value_or(QString());
             if (info.contains(QStringLiteral("Absolute upper-left X:  %1\n").arg(corner.x()))

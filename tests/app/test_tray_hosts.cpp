@@ -16,7 +16,6 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -119,12 +118,13 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             program_ = start({QStringLiteral("--hidden")});
             QVERIFY(started());
-            QElapsedTimer since;
-            since.start();
             QTRY_VERIFY_WITH_TIMEOUT(inTray(), kReachMs);
             QTest::qWait(3000);
             QVERIFY2(inTray(), qPrintable(QStringLiteral("start %1").arg(i + 1)));
+            // The window was never asked for: on X11 it has no window at all.
             QVERIFY(!windowEverMapped_);
+            if (host_ != u"sway")
+                QCOMPARE(mainWindow(), quint64(0));
             end(*program_);
         }
     }

@@ -91,7 +91,7 @@ private slots:
     {
         program_ = start({});
         QVERIFY(started());
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown(), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(windowShown(), qPrintable(state()), kReachMs);
         QTRY_VERIFY_WITH_TIMEOUT(iconAccepted(), 10000);
 
         if (host_ == u"sway") {
@@ -101,12 +101,12 @@ private slots:
             QVERIFY(window);
             QVERIFY(xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window)}));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(inTray(), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(inTray(), qPrintable(state()), kReachMs);
         QTest::qWait(1000);
-        QVERIFY(inTray());
+        QVERIFY2(inTray(), qPrintable(state()));
 
         QVERIFY(activate());
-        QTRY_VERIFY_WITH_TIMEOUT(windowShown(), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(windowShown(), qPrintable(state()), kReachMs);
         QVERIFY(iconAccepted());
         end(*program_);
     }
@@ -118,9 +118,12 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             program_ = start({QStringLiteral("--hidden")});
             QVERIFY(started());
-            QTRY_VERIFY_WITH_TIMEOUT(inTray(), kReachMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(inTray(), qPrintable(QStringLiteral("start %1: %2").arg(i + 1).arg(state())),
+                                      kReachMs);
+            // Still reachable: in the tray, unless the host dropped the icon
+            // and the window came back.
             QTest::qWait(3000);
-            QVERIFY2(inTray(), qPrintable(QStringLiteral("start %1").arg(i + 1)));
+            QVERIFY2(inTray() || windowReachable(), qPrintable(QStringLiteral("start %1: %2").arg(i + 1).arg(state())));
             // The window was never asked for: on X11 it has no window at all.
             QVERIFY(!windowEverMapped_);
             if (host_ != u"sway")
@@ -137,16 +140,16 @@ private slots:
         QVERIFY(trayHost(QStringLiteral("tray-stop")));
         program_ = start({QStringLiteral("--hidden")});
         QVERIFY(started());
-        QTRY_VERIFY_WITH_TIMEOUT(windowReachable(), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(windowReachable(), qPrintable(state()), kReachMs);
         QTest::qWait(3000);
-        QVERIFY(windowReachable());
+        QVERIFY2(windowReachable(), qPrintable(state()));
         QVERIFY(trayHost(QStringLiteral("tray-start")));
-        QTRY_VERIFY_WITH_TIMEOUT(inTray(), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(inTray(), qPrintable(state()), kReachMs);
 
         QVERIFY(trayHost(QStringLiteral("tray-stop")));
-        QTRY_VERIFY_WITH_TIMEOUT(windowReachable(), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(windowReachable(), qPrintable(state()), kReachMs);
         QTest::qWait(3000);
-        QVERIFY(windowReachable());
+        QVERIFY2(windowReachable(), qPrintable(state()));
         QVERIFY(trayHost(QStringLiteral("tray-start")));
         end(*program_);
     }
@@ -159,7 +162,7 @@ private slots:
             QSKIP("an XEmbed tray shows the program's own menu (test_tray_xvfb)");
         program_ = start({QStringLiteral("--hidden")});
         QVERIFY(started());
-        QTRY_VERIFY_WITH_TIMEOUT(inTray(), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(inTray(), qPrintable(state()), kReachMs);
         const QString item = itemService();
         const QVariant menuPath = property(item, QStringLiteral("Menu"));
         QCOMPARE(menuPath.value<QDBusObjectPath>().path(), QStringLiteral("/MenuBar"));
@@ -391,6 +394,19 @@ private:
             return !windowShown();
         const quint64 window = mainWindow();
         return !window || mapState(window) != u"IsViewable";
+    }
+
+    // What a failure reports: the window's state and the icon's.
+    QString state()
+    {
+        QString window = QStringLiteral("no window");
+        if (host_ == u"sway") {
+            if (swayWindow())
+                window = QStringLiteral("window in sway's tree");
+        } else if (const quint64 id = mainWindow()) {
+            window = QStringLiteral("window %1 %2").arg(mapState(id), wmState(id));
+        }
+        return window + (iconAccepted() ? QStringLiteral(", icon held") : QStringLiteral(", no icon held"));
     }
 
     // A left click on the icon.

@@ -65,15 +65,20 @@ ProgramFiles findProgramFiles(const CommandLine &commandLine)
 }
 
 // The autostart entries: the user's folder ($XDG_CONFIG_HOME/autostart) over
-// the system's ($XDG_CONFIG_DIRS/autostart).
+// the system's ($XDG_CONFIG_DIRS/autostart). An entry starts the program by
+// its name when that name on PATH is this program (as the package installs
+// it), else by its absolute path.
 XdgAutostart autostartEntries()
 {
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     for (QString &folder : folders)
         folder = QDir(folder).filePath(QStringLiteral("autostart"));
     const QString userFolder = folders.isEmpty() ? QString() : folders.takeFirst();
-    return XdgAutostart(userFolder, folders, QStringLiteral(MORROWTONE_APP_ID ".desktop"),
-                        QCoreApplication::applicationFilePath());
+    QString executable = QCoreApplication::applicationFilePath();
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("morrowtone"));
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == QFileInfo(executable).canonicalFilePath())
+        executable = QStringLiteral("morrowtone");
+    return XdgAutostart(userFolder, folders, QStringLiteral(MORROWTONE_APP_ID ".desktop"), executable);
 }
 
 } // namespace
@@ -145,6 +150,12 @@ int main(int argc, char *argv[])
     DialogFilePicker filePicker;
     SystemTrayAvailability tray;
     XdgAutostart autostart = autostartEntries();
+    // An installed copy starts at login for each user who has run it once.
+    if (!files.autostartMarker.isEmpty()) {
+        const QString error = autostart.enableOnFirstStart(files.autostartMarker);
+        if (!error.isEmpty())
+            warn(QStringLiteral("Start at Login: %1").arg(error));
+    }
     MessageBoxSaveFailureReporter saveFailures;
 
     // The installed icon and desktop entry are named by the application id.

@@ -15,6 +15,7 @@ ProgramFiles locateProgramFiles(const ProgramFileFacts &facts)
         files.settingsFile = files.privateFolder + QStringLiteral("/settings.txt");
         files.wakeHelper = QDir::cleanPath(executableFolder.filePath(QString::fromUtf8(kWakeHelperFromBin)
                                                                      + QStringLiteral("/morrowtone-wake")));
+        files.autostartMarker = files.privateFolder + QStringLiteral("/autostart-offered");
     } else {
         files.dataFolder = QDir::cleanPath(facts.executableFolder);
         files.settingsFile = QDir(files.dataFolder).filePath(QStringLiteral("settings.txt"));

@@ -34,6 +34,11 @@ struct ProgramFiles {
     QString privateFolder;
     // The wake helper morrowtone-wake (which may be missing).
     QString wakeHelper;
+    // An installed copy: the file that records, in the configuration
+    // folder's morrowtone/, that its first start turned "Start at Login" on
+    // (empty when run from its own folder, which writes no autostart entry
+    // of its own accord).
+    QString autostartMarker;
 };
 
 // The location rule. Run from its own folder (blank.wav beside the
@@ -42,7 +47,8 @@ struct ProgramFiles {
 // folder's morrowtone/; --settings names the file in either case. A copy with
 // blank.wav in neither place keeps everything beside the executable. The
 // wake helper lies beside the executable, or installed in libexec/morrowtone/
-// (kWakeHelperFromBin from the executable's folder).
+// (kWakeHelperFromBin from the executable's folder). Only an installed copy
+// has an autostart marker, whatever --settings says.
 ProgramFiles locateProgramFiles(const ProgramFileFacts &facts);
 
 } // namespace morrowtone

@@ -36,10 +36,11 @@ times, each with its own on/off box, and three actions for each day, any of
 which may be chosen: play a sound file in a loop, play a track of an audio
 CD, and open a file such as a program or a playlist. It can raise the master
 volume gently from near silence, waits in the system tray, and starts with
-the desktop session.]])
+the desktop session of each user who has started it once.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Installs with DESTDIR and the real prefix, so the install rules see /usr
-# (the autostart entry's rule needs it to put the entry under /etc).
+# (the system-wide autostart entry's rule, when on, needs it to put the
+# entry under /etc).
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_CMAKE_PROJECTS
@@ -63,16 +64,26 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils, libcap2-bin")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Control files: files under /etc are conffiles; any maintainer script found
-# in packaging/deb/ goes in as it is.
+# in packaging/deb/ goes in, its @MORROWTONE_DEB_AUTOSTART_CLEANUP@ line
+# filled in. Earlier packages (up to this version number, which was first
+# packaged with it) installed the system-wide autostart entry as a conffile;
+# a package without it has dpkg-maintscript-helper remove it on an upgrade
+# from any of them (kept, as dpkg does, when the administrator changed it).
 set(control_extra "")
+set(autostart_conffile /etc/xdg/autostart/${MORROWTONE_APP_ID}.desktop)
 if(MORROWTONE_INSTALL_AUTOSTART)
-  file(WRITE ${deb_out}/conffiles "/etc/xdg/autostart/${MORROWTONE_APP_ID}.desktop\n")
+  file(WRITE ${deb_out}/conffiles "${autostart_conffile}\n")
   list(APPEND control_extra ${deb_out}/conffiles)
+  set(MORROWTONE_DEB_AUTOSTART_CLEANUP ": # the package installs the autostart entry")
+else()
+  set(MORROWTONE_DEB_AUTOSTART_CLEANUP
+      "dpkg-maintscript-helper rm_conffile ${autostart_conffile} ${PROJECT_VERSION} -- \"$@\"")
 endif()
 foreach(script preinst postinst prerm postrm)
   if(EXISTS ${deb_dir}/${script})
-    file(COPY ${deb_dir}/${script} DESTINATION ${deb_out}
-         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    configure_file(${deb_dir}/${script} ${deb_out}/${script} @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                    WORLD_READ WORLD_EXECUTE)
     list(APPEND control_extra ${deb_out}/${script})
   endif()
 endforeach()

@@ -7,9 +7,10 @@
 namespace morrowtone {
 
 // The desktop notifications of alarms: the one of the alarm that rings, with
-// its "Stop" and "Snooze 10 Minutes" actions, and the notices of alarms that
-// were missed. Every call returns at once; a desktop without notifications
-// simply shows none.
+// its "Stop" and "Snooze 10 Minutes" actions (a click on it stops the alarm
+// too), the notices of alarms that were missed, and the notice that the
+// program has quit. Every call but programEnding() returns at once; a
+// desktop without notifications simply shows none.
 class AlarmNotifier : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +23,13 @@ public:
     virtual void closeAlarm() = 0;
     // A notice, without sound or actions, of alarms that did not ring.
     virtual void showMissed(const QString &body) = 0;
+    // The program is ending: closes the ringing alarm's notification, whose
+    // actions nothing would answer any more, and with tellQuit shows a
+    // notice (normal urgency, no sound, no actions) that the program has
+    // quit and its alarms will not ring. Since the connection to the
+    // desktop goes with the program, this waits until the notification
+    // service has both, but never longer than about a second.
+    virtual void programEnding(bool tellQuit) = 0;
 
 signals:
     // The user chose an action of the ringing alarm's notification.

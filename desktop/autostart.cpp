@@ -60,22 +60,25 @@ QString desktopExecArgument(const QString &argument)
         quoted = argument;
     }
     // Then the escapes of a string value, and "%" that would start a field code.
-    QString value;
-    for (const QChar c : quoted) {
+    return desktopStringValue(quoted).replace(QLatin1Char('%'), QStringLiteral("%%"));
+}
+
+QString desktopStringValue(const QString &value)
+{
+    QString escaped;
+    for (const QChar c : value) {
         if (c == QLatin1Char('\\'))
-            value += QStringLiteral("\\\\");
+            escaped += QStringLiteral("\\\\");
         else if (c == QLatin1Char('\n'))
-            value += QStringLiteral("\\n");
+            escaped += QStringLiteral("\\n");
         else if (c == QLatin1Char('\t'))
-            value += QStringLiteral("\\t");
+            escaped += QStringLiteral("\\t");
         else if (c == QLatin1Char('\r'))
-            value += QStringLiteral("\\r");
-        else if (c == QLatin1Char('%'))
-            value += QStringLiteral("%%");
+            escaped += QStringLiteral("\\r");
         else
-            value += c;
+            escaped += c;
     }
-    return value;
+    return escaped;
 }
 
 XdgAutostart::XdgAutostart(QString userFolder, QStringList systemFolders, QString entryName, QString executable)
@@ -100,12 +103,27 @@ bool XdgAutostart::isEnabled() const
 
 QString XdgAutostart::setEnabled(bool enabled)
 {
-    if (!enabled)
-        return writeUserEntry(true);
     QFile userEntry(userEntryPath());
     if (userEntry.exists() && !userEntry.remove())
         return QStringLiteral("cannot remove %1: %2").arg(userEntryPath(), userEntry.errorString());
-    if (isEnabled())
+    if (isEnabled() == enabled)
+        return QString();
+    // Off with a system entry in force, or on with none.
+    return writeUserEntry(!enabled);
+}
+
+QString XdgAutostart::enableOnFirstStart(const QString &markerPath)
+{
+    if (QFileInfo::exists(markerPath))
+        return QString();
+    const QString folderError = createPrivateFolder(QFileInfo(markerPath).path());
+    if (!folderError.isEmpty())
+        return folderError;
+    const FileOutcome marked = createFile(
+        markerPath, QByteArrayLiteral("Start at Login was turned on at the first start; it is not done again.\n"));
+    if (!marked.ok)
+        return QStringLiteral("cannot write %1: %2").arg(markerPath, marked.reason);
+    if (QFileInfo::exists(userEntryPath()) || isEnabled())
         return QString();
     return writeUserEntry(false);
 }
@@ -120,9 +138,10 @@ QString XdgAutostart::writeUserEntry(bool hidden) const
                                    "Name=Morrowtone\n"
                                    "Comment=Start the alarm clock in the tray at login\n"
                                    "Exec=%1 --hidden\n"
+                                   "TryExec=%2\n"
                                    "Terminal=false\n"
                                    "NoDisplay=true\n")
-                        .arg(desktopExecArgument(executable_));
+                        .arg(desktopExecArgument(executable_), desktopStringValue(executable_));
     if (entryName_.endsWith(QStringLiteral(".desktop")))
         entry += QStringLiteral("Icon=%1\n").arg(entryName_.chopped(8));
     if (hidden)

@@ -7,6 +7,11 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace morrowtone {
 
@@ -70,8 +75,8 @@ void DbusAlarmNotifier::showAlarm(const QString &body)
 
 void DbusAlarmNotifier::sendAlarm(const QString &body)
 {
-    const QStringList actions = {QStringLiteral("default"), kStopActionLabel, QStringLiteral("snooze"),
-                                 kSnoozeActionLabel};
+    const QStringList actions = {QStringLiteral("stop"),    kStopActionLabel, QStringLiteral("snooze"),
+                                 kSnoozeActionLabel,        QStringLiteral("default"), kStopActionLabel};
     const QVariantMap hints = {
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
         {QStringLiteral("category"), QStringLiteral("x-morrowtone.alarm")},
@@ -80,9 +85,11 @@ void DbusAlarmNotifier::sendAlarm(const QString &body)
     const QDBusMessage call = notifyCall(alarmId_, kAlarmNotificationSummary, body, actions, hints, 0);
     alarmCallPending_ = true;
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    alarmCallWatcher_ = watcher;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         const QDBusPendingReply<uint> reply = *finished;
         finished->deleteLater();
+        alarmCallWatcher_ = nullptr;
         if (reply.isError())
             alarmAnswered(0, QString());
         else
@@ -147,6 +154,49 @@ void DbusAlarmNotifier::showMissed(const QString &body)
     bus_.asyncCall(notifyCall(0, kMissedAlarmNotificationSummary, body, {}, hints, -1));
 }
 
+void DbusAlarmNotifier::programEnding(bool tellQuit)
+{
+    if (!bus_.isConnected())
+        return;
+    const QDeadlineTimer deadline(kEndingWaitMs);
+    // Nothing more is to be shown or closed once the answer is in: the
+    // close follows here.
+    nextAlarmBody_.reset();
+    closeWhenAnswered_ = false;
+    if (alarmCallPending_ && alarmCallWatcher_) {
+        // Its id is needed to close it. Only the bus's answers are awaited
+        // here; the user's input waits.
+        QEventLoop loop;
+        connect(alarmCallWatcher_, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(static_cast<int>(deadline.remainingTime()), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // Each call waits for its answer while time is left; after that it is
+    // only sent (the connection writes it out at once when the socket takes
+    // it).
+    const auto deliver = [this, &deadline](const QDBusMessage &call) {
+        if (deadline.hasExpired())
+            bus_.send(call);
+        else
+            bus_.call(call, QDBus::Block, static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+    };
+    if (alarmId_ != 0) {
+        QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                            QStringLiteral("CloseNotification"));
+        close << alarmId_;
+        alarmId_ = 0;
+        deliver(close);
+    }
+    if (tellQuit) {
+        const QVariantMap hints = {
+            {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal)},
+            {QStringLiteral("suppress-sound"), true},
+        };
+        deliver(notifyCall(0, tr("Morrowtone has quit"), tr("Alarms will not ring until Morrowtone is started again."),
+                           {}, hints, -1));
+    }
+}
+
 void DbusAlarmNotifier::onActionInvoked(uint id, const QString &actionKey, const QDBusMessage &message)
 {
     serviceSaid({id, actionKey, message.service(), false});
@@ -171,7 +221,7 @@ void DbusAlarmNotifier::serviceSaid(const ServiceSignal &signal)
         return;
     if (signal.closed)
         alarmId_ = 0;
-    else if (signal.actionKey == u"default")
+    else if (signal.actionKey == u"stop" || signal.actionKey == u"default")
         emit stopRequested();
     else if (signal.actionKey == u"snooze")
         emit snoozeRequested();

@@ -34,6 +34,9 @@ struct PulsePlayback::State final : PulseClient {
     pa_stream *stream = nullptr;
     int channels = 0;
     bool draining = false;
+    // The server's promise to say when the stream has played out; cancelled
+    // with the stream, so its answer never reaches a State that is gone.
+    pa_operation *drain = nullptr;
     std::vector<qint16> buffer;
 
     void onReady() override
@@ -115,8 +118,22 @@ struct PulsePlayback::State final : PulseClient {
             streamLost();
     }
 
+    void forgetDrain(bool cancel)
+    {
+        if (!drain)
+            return;
+        if (cancel)
+            pa_operation_cancel(drain);
+        pa_operation_unref(drain);
+        drain = nullptr;
+    }
+
     void dropStream()
     {
+        // The stream's disconnection is answered after any drain the server
+        // had already finished: without the cancel, that answer would call
+        // onDrained on this State after it was destroyed.
+        forgetDrain(true);
         if (!stream)
             return;
         pa_stream_set_write_callback(stream, nullptr, nullptr);
@@ -179,9 +196,8 @@ struct PulsePlayback::State final : PulseClient {
     void finish()
     {
         draining = true;
-        if (pa_operation *op = pa_stream_drain(stream, &State::onDrained, this))
-            pa_operation_unref(op);
-        else
+        drain = pa_stream_drain(stream, &State::onDrained, this);
+        if (!drain)
             halt();
     }
 
@@ -190,6 +206,7 @@ struct PulsePlayback::State final : PulseClient {
     static void onDrained(pa_stream *s, int, void *self)
     {
         auto *state = static_cast<State *>(self);
+        state->forgetDrain(false);
         if (s == state->stream && state->draining)
             state->halt();
     }

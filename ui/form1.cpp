@@ -192,17 +192,25 @@ void Form1::applyCdProbe(int trackCount)
 
 void Form1::unload() { shutDown(true); }
 
-void Form1::shutDown(bool autoSave)
+void Form1::shutDown(bool autoSave, bool leftByUser)
 {
     if (unloaded_)
         return;
     unloaded_ = true;
+    // Left by the user with an alarm due within the week: they are told that
+    // it will not ring (not at a signal or the session's end, when the
+    // program is ended for them).
+    const auto next = leftByUser ? engine_->nextAlarm() : std::nullopt;
+    const bool tellQuit =
+        next && next->epochSecond - services_.clock.now().toSecsSinceEpoch() <= std::int64_t{7} * 24 * 3600;
     Timer1->stop();
     Timer3->stop();
     if (tray_)
         tray_->hide();
     ControlCdAudio(services_.cdAudio, 0, true);
     services_.wavePlayer.StopWaveSound();
+    // The ringing alarm's notification goes with the program.
+    services_.notifier.programEnding(tellQuit);
     if (autoSave)
         autoSaveUnattended();
 }
@@ -233,7 +241,7 @@ void Form1::exitProgram()
 {
     if (!autoSaveOrStay())
         return;
-    shutDown(false);
+    shutDown(false, true);
     hide();
     QCoreApplication::quit();
 }
@@ -244,7 +252,7 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    shutDown(false);
+    shutDown(false, true);
     event->accept();
 }
 

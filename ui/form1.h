@@ -52,8 +52,11 @@ public:
     // Start-up, before the window is first shown: mixer, today's tab,
     // settings, tab captions, Monday's clock line, CD probe.
     void load();
-    // Shutdown, at most once: tray icon, CD stop, wave stop, save when
-    // AutoSave is checked. Every way of ending the program comes here. With
+    // Shutdown, at most once: tray icon, CD stop, wave stop, the ringing
+    // alarm's notification closed (and, when the user leaves by "Exit" or
+    // the close box with an alarm due within seven days, a notice that it
+    // will not ring), save when AutoSave is checked. Every way of ending the
+    // program comes here. With
     // no one to ask (a termination signal, the end of the event loop), a
     // failed save is reported on standard error.
     void unload();
@@ -171,7 +174,8 @@ private:
     void moveToTray();
     void leaveTray();
     void leaveTrayState();
-    void shutDown(bool autoSave);
+    // leftByUser: "Exit" or the close box.
+    void shutDown(bool autoSave, bool leftByUser = false);
     void autoSaveUnattended();
     // AutoSave on the way out by "Exit" or the close box; false when the save
     // failed and the user chose to stay.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program keeps its settings and finds blank.wav and the wake
-// helper.
+// helper, and whether it is installed (the autostart marker).
 #include "app/program_files.h"
 
 #include <QDir>
@@ -20,32 +20,34 @@ private slots:
         QTest::addColumn<QString>("dataFolder");
         QTest::addColumn<QString>("privateFolder");
         QTest::addColumn<QString>("wakeHelper");
+        QTest::addColumn<QString>("autostartMarker");
 
         const QString exe = QStringLiteral("/opt/mt/bin");
         const QString config = QStringLiteral("/home/ann/.config/morrowtone");
         const QString helperBeside = exe + "/morrowtone-wake";
+        const QString marker = config + "/autostart-offered";
         const QString helperInstalled =
             QDir::cleanPath(exe + "/" + QString::fromUtf8(kWakeHelperFromBin) + "/morrowtone-wake");
         QTest::newRow("build tree: beside the executable")
-            << true << false << QString() << exe + "/settings.txt" << exe << QString() << helperBeside;
+            << true << false << QString() << exe + "/settings.txt" << exe << QString() << helperBeside << QString();
         QTest::newRow("installed: the user's configuration folder")
             << false << true << QString() << config + "/settings.txt" << "/opt/mt/share/morrowtone" << config
-            << helperInstalled;
+            << helperInstalled << marker;
         QTest::newRow("both: beside the executable wins")
-            << true << true << QString() << exe + "/settings.txt" << exe << QString() << helperBeside;
+            << true << true << QString() << exe + "/settings.txt" << exe << QString() << helperBeside << QString();
         QTest::newRow("neither: beside the executable")
-            << false << false << QString() << exe + "/settings.txt" << exe << QString() << helperBeside;
+            << false << false << QString() << exe + "/settings.txt" << exe << QString() << helperBeside << QString();
         QTest::newRow("--settings absolute, build tree")
-            << true << false << "/srv/alarms.txt" << "/srv/alarms.txt" << exe << QString() << helperBeside;
+            << true << false << "/srv/alarms.txt" << "/srv/alarms.txt" << exe << QString() << helperBeside << QString();
         QTest::newRow("--settings absolute, installed: nothing created")
             << false << true << "/srv/alarms.txt" << "/srv/alarms.txt" << "/opt/mt/share/morrowtone" << QString()
-            << helperInstalled;
+            << helperInstalled << marker;
         QTest::newRow("--settings relative: from the working folder")
             << false << true << "week/alarms.txt" << "/home/ann/work/week/alarms.txt" << "/opt/mt/share/morrowtone"
-            << QString() << helperInstalled;
+            << QString() << helperInstalled << marker;
         QTest::newRow("--settings with blanks and quotes")
             << true << false << "my 'alarms' \"x\".txt" << "/home/ann/work/my 'alarms' \"x\".txt" << exe << QString()
-            << helperBeside;
+            << helperBeside << QString();
     }
     void locationRule()
     {
@@ -65,6 +67,7 @@ private slots:
         QTEST(files.dataFolder, "dataFolder");
         QTEST(files.privateFolder, "privateFolder");
         QTEST(files.wakeHelper, "wakeHelper");
+        QTEST(files.autostartMarker, "autostartMarker");
     }
 };
 

@@ -90,8 +90,9 @@ private slots:
         QTEST(autostart.isEnabled(), "enabled");
     }
 
-    // Unchecking writes the override, checking removes it; with no system
-    // entry, checking writes a user entry that starts the program.
+    // With a system entry, unchecking writes the override and checking
+    // removes it; with none, checking writes the user's entry and
+    // unchecking removes it.
     void switchOffAndOn_data()
     {
         QTest::addColumn<bool>("systemEntry");
@@ -107,26 +108,102 @@ private slots:
         XdgAutostart autostart = make(dir);
         QCOMPARE(autostart.isEnabled(), systemEntry);
 
-        // Off: an override in the user's folder (created 0700, as XDG asks).
-        QCOMPARE(autostart.setEnabled(false), QString());
-        QVERIFY(!autostart.isEnabled());
-        const QByteArray override = readFile(autostart.userEntryPath());
-        QVERIFY2(override.contains("\nHidden=true\n"), override.constData());
-        QCOMPARE(modeOf(dir.filePath(QStringLiteral("user"))), 0700u);
-        QCOMPARE(validate(autostart.userEntryPath()), QString());
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(autostart.setEnabled(false), QString());
+            QVERIFY(!autostart.isEnabled());
+            QCOMPARE(QFile::exists(autostart.userEntryPath()), systemEntry);
+            if (systemEntry) {
+                // An override in the user's folder (created 0700, as XDG asks).
+                const QByteArray override = readFile(autostart.userEntryPath());
+                QVERIFY2(override.contains("\nHidden=true\n"), override.constData());
+                QVERIFY2(override.contains("\nTryExec=/opt/Morrow tone/bin/morrowtone\n"), override.constData());
+                QCOMPARE(modeOf(dir.filePath(QStringLiteral("user"))), 0700u);
+                QCOMPARE(validate(autostart.userEntryPath()), QString());
+            }
 
-        QCOMPARE(autostart.setEnabled(true), QString());
-        QVERIFY(autostart.isEnabled());
-        QCOMPARE(QFile::exists(autostart.userEntryPath()), !systemEntry);
-        if (!systemEntry) {
-            const QByteArray entry = readFile(autostart.userEntryPath());
-            QVERIFY2(entry.contains("\nExec=\"/opt/Morrow tone/bin/morrowtone\" --hidden\n"), entry.constData());
-            QVERIFY(!entry.contains("Hidden"));
-            QCOMPARE(validate(autostart.userEntryPath()), QString());
+            QCOMPARE(autostart.setEnabled(true), QString());
+            QVERIFY(autostart.isEnabled());
+            QCOMPARE(QFile::exists(autostart.userEntryPath()), !systemEntry);
+            if (!systemEntry) {
+                const QByteArray entry = readFile(autostart.userEntryPath());
+                QVERIFY2(entry.contains("\nExec=\"/opt/Morrow tone/bin/morrowtone\" --hidden\n"), entry.constData());
+                QVERIFY2(entry.contains("\nTryExec=/opt/Morrow tone/bin/morrowtone\n"), entry.constData());
+                QVERIFY(!entry.contains("Hidden"));
+                QCOMPARE(modeOf(dir.filePath(QStringLiteral("user"))), 0700u);
+                QCOMPARE(validate(autostart.userEntryPath()), QString());
+            }
+            // A second "on" changes nothing.
+            QCOMPARE(autostart.setEnabled(true), QString());
+            QVERIFY(autostart.isEnabled());
         }
-        // A second "on" changes nothing.
-        QCOMPARE(autostart.setEnabled(true), QString());
-        QVERIFY(autostart.isEnabled());
+    }
+
+    // The first start of an installed copy turns it on, once: what the user
+    // chose since, or had chosen before, stays.
+    void firstStart_data()
+    {
+        QTest::addColumn<QByteArray>("systemEntry"); // empty: none
+        QTest::addColumn<QByteArray>("userEntry");   // empty: none
+        QTest::addColumn<bool>("marked");            // started before
+        QTest::addColumn<bool>("written");           // a user entry that starts it is written
+        QTest::addColumn<bool>("enabled");
+        const QByteArray none;
+        const QByteArray off = kSystemEntry + "Hidden=true\n";
+        QTest::newRow("first start") << none << none << false << true << true;
+        QTest::newRow("started before, turned off since") << none << none << true << false << false;
+        QTest::newRow("user entry turned off before") << kSystemEntry << off << false << false << false;
+        QTest::newRow("system entry in force") << kSystemEntry << none << false << false << true;
+        QTest::newRow("system entry turned off") << off << none << false << true << true;
+    }
+    void firstStart()
+    {
+        QFETCH(QByteArray, systemEntry);
+        QFETCH(QByteArray, userEntry);
+        QFETCH(bool, marked);
+        QTemporaryDir dir;
+        XdgAutostart autostart(dir.filePath(QStringLiteral("user")), {dir.filePath(QStringLiteral("system"))}, kEntry,
+                               QStringLiteral("morrowtone"));
+        const QString marker = dir.filePath(QStringLiteral("config/morrowtone/autostart-offered"));
+        if (!systemEntry.isEmpty())
+            QVERIFY(writeFile(dir.filePath(QStringLiteral("system/") + kEntry), systemEntry));
+        if (!userEntry.isEmpty())
+            QVERIFY(writeFile(autostart.userEntryPath(), userEntry));
+        if (marked)
+            QVERIFY(writeFile(marker, ""));
+        const QByteArray before = readFile(autostart.userEntryPath());
+
+        QCOMPARE(autostart.enableOnFirstStart(marker), QString());
+        QVERIFY(QFile::exists(marker));
+        if (!marked)
+            QCOMPARE(modeOf(dir.filePath(QStringLiteral("config/morrowtone"))), 0700u);
+        QTEST(autostart.isEnabled(), "enabled");
+        const QByteArray after = readFile(autostart.userEntryPath());
+        QFETCH(bool, written);
+        if (written) {
+            QVERIFY2(after.contains("\nExec=morrowtone --hidden\n"), after.constData());
+            QVERIFY2(after.contains("\nTryExec=morrowtone\n"), after.constData());
+            QVERIFY2(after.contains("\nIcon=org.example.Morrowtone\n"), after.constData());
+            QCOMPARE(validate(autostart.userEntryPath()), QString());
+        } else {
+            QCOMPARE(after, before);
+        }
+
+        // Turned off, it stays off at every later start.
+        QCOMPARE(autostart.setEnabled(false), QString());
+        QCOMPARE(autostart.enableOnFirstStart(marker), QString());
+        QVERIFY(!autostart.isEnabled());
+    }
+
+    // With no marker to be written, nothing is: a later start could not tell
+    // that it had already turned the setting on.
+    void firstStartCannotMark()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("config")), "a file where the folder should be"));
+        XdgAutostart autostart = make(dir);
+        QVERIFY(!autostart.enableOnFirstStart(dir.filePath(QStringLiteral("config/morrowtone/autostart-offered")))
+                     .isEmpty());
+        QVERIFY(!QFile::exists(autostart.userEntryPath()));
     }
 
     void cannotWrite()
@@ -134,7 +211,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath(QStringLiteral("user")), "a file where the folder should be"));
         XdgAutostart autostart = make(dir);
-        QVERIFY(!autostart.setEnabled(false).isEmpty());
+        QVERIFY(!autostart.setEnabled(true).isEmpty());
     }
 
     // Exec arguments keep odd paths whole and literal.

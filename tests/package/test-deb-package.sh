@@ -3,16 +3,23 @@
 # The Debian package and the install rules, from this build tree:
 #  - `cmake --install` to a temporary prefix lays out the files;
 #  - `cpack -G DEB` builds morrowtone_<version>_<arch>.deb, lintian finds no
-#    error in it (its warnings are printed), and its desktop entry, autostart
-#    entry and metainfo pass desktop-file-validate and appstreamcli;
+#    error in it (its warnings are printed), and its desktop entry and
+#    metainfo pass desktop-file-validate and appstreamcli;
+#  - it installs no autostart entry for every user (nothing under
+#    etc/xdg/autostart), and its maintainer scripts remove the one earlier
+#    packages installed; built with MORROWTONE_INSTALL_AUTOSTART=ON (the
+#    last argument ON) it installs that entry, a conffile with TryExec;
 #  - its post-install step gives the wake helper its capability;
 #  - unpacked with dpkg-deb -x, the program runs from the unpacked tree:
 #    --version, and under Xvfb (DISPLAY) with HOME in a temporary folder it
-#    keeps its settings in that HOME's .config/morrowtone/settings.txt and
-#    starts the wake helper from libexec/morrowtone/.
-# Usage: test-deb-package.sh BUILD_DIR VERSION APP_ID
+#    keeps its settings in that HOME's .config/morrowtone/settings.txt,
+#    starts the wake helper from libexec/morrowtone/ and, at this first
+#    start, writes that user's own autostart entry (with TryExec), once.
+# Usage: test-deb-package.sh BUILD_DIR VERSION APP_ID [SYSTEM_AUTOSTART (ON|OFF)]
 set -euo pipefail
-build=$1 version=$2 id=$3
+build=$1 version=$2 id=$3 system_autostart=${4:-OFF}
+system_entry=
+[ "$system_autostart" = ON ] && system_entry="etc/xdg/autostart/$id.desktop"
 : "${DISPLAY:?needs the test X server in DISPLAY}"
 
 work=$(mktemp -d)
@@ -29,7 +36,7 @@ step "cmake --install to a temporary prefix"
 cmake --install "$build" --prefix "$work/local" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 for f in bin/morrowtone libexec/morrowtone/morrowtone-wake share/morrowtone/blank.wav "share/applications/$id.desktop" \
          "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
-         share/man/man1/morrowtone.1.gz "etc/xdg/autostart/$id.desktop"; do
+         share/man/man1/morrowtone.1.gz; do
   [ -f "$work/local/$f" ] || fail "cmake --install did not install $f"
 done
 for size in 16 32 48 64 128; do
@@ -38,6 +45,11 @@ for size in 16 32 48 64 128; do
   file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
 done
 [ ! -e "$work/local/share/doc/morrowtone" ] || fail "the Debian files belong in the package only"
+if [ -n "$system_entry" ]; then
+  [ -f "$work/local/$system_entry" ] || fail "cmake --install did not install $system_entry"
+else
+  [ ! -e "$work/local/etc/xdg/autostart" ] || fail "a system-wide autostart entry was installed"
+fi
 
 step "cpack -G DEB"
 arch=$(dpkg --print-architecture)
@@ -47,8 +59,8 @@ deb="$work/out/morrowtone_${version}_$arch.deb"
 [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
 dpkg-deb --field "$deb" Package Version Section Maintainer Depends Description
 # Exactly these files, nothing more.
-expected="./etc/xdg/autostart/$id.desktop
-./usr/bin/morrowtone
+expected="${system_entry:+./$system_entry
+}./usr/bin/morrowtone
 ./usr/libexec/morrowtone/morrowtone-wake
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/morrowtone/changelog.gz
@@ -72,6 +84,26 @@ grep -q 'setcap cap_wake_alarm+ep "$helper"' "$work/control/postinst" || fail "p
 grep -qx 'helper=/usr/libexec/morrowtone/morrowtone-wake' "$work/control/postinst" || fail "postinst names another helper"
 ! grep -q 'chmod.*s' "$work/control/postinst" || fail "postinst makes something setuid"
 
+for script in preinst postinst postrm; do
+  sh -n "$work/control/$script" || fail "$script: syntax"
+done
+if [ -n "$system_entry" ]; then
+  step "the system-wide autostart entry, as configured"
+  [ "$(cat "$work/control/conffiles")" = "/$system_entry" ] || fail "conffiles"
+  ! grep -q rm_conffile "$work/control/preinst" || fail "preinst removes the entry the package installs"
+else
+  step "no autostart entry for every user; the one of earlier packages is removed"
+  ! dpkg-deb --contents "$deb" | grep -q 'etc/xdg/autostart' || fail "the package has an entry under etc/xdg/autostart"
+  [ ! -e "$work/control/conffiles" ] || fail "conffiles: $(cat "$work/control/conffiles")"
+  for script in preinst postinst postrm; do
+    grep -qxF "dpkg-maintscript-helper rm_conffile /etc/xdg/autostart/$id.desktop $version -- \"\$@\"" \
+      "$work/control/$script" || fail "$script does not remove the old autostart entry"
+  done
+fi
+# The entry for packagers who install it still has TryExec.
+grep -qx "TryExec=morrowtone" "$build/data/autostart/$id.desktop" || fail "the system-wide entry has no TryExec"
+desktop-file-validate "$build/data/autostart/$id.desktop"
+
 step "lintian (fails on errors; warnings and notes are shown)"
 lintian --fail-on error --display-info --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
@@ -79,10 +111,8 @@ step "dpkg-deb -x"
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
-desktop-file-validate "$root/etc/xdg/autostart/$id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 grep -qx "StartupWMClass=morrowtone" "$root/usr/share/applications/$id.desktop" || fail "StartupWMClass"
-grep -qx "Exec=morrowtone --hidden" "$root/etc/xdg/autostart/$id.desktop" || fail "autostart Exec"
 
 step "usr/bin/morrowtone --version"
 out=$(env -u DISPLAY "$root/usr/bin/morrowtone" --version)
@@ -91,6 +121,8 @@ out=$(env -u DISPLAY "$root/usr/bin/morrowtone" --version)
 step "the unpacked program under Xvfb, HOME in a temporary folder"
 home="$work/home"
 mkdir -p "$home" "$work/run"
+autostart="$home/.config/autostart/$id.desktop"
+[ ! -e "$home/.config/autostart" ] || fail "a fresh HOME has an autostart folder"
 chmod 700 "$work/run"
 env -u XDG_CONFIG_HOME -u PULSE_SERVER HOME="$home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
   "$root/usr/bin/morrowtone" &
@@ -102,6 +134,14 @@ for _ in $(seq 1 200); do
   sleep 0.1
 done
 [ -s "$settings" ] || fail "no $settings"
+for _ in $(seq 1 50); do [ -s "$autostart" ] && break; sleep 0.1; done
+[ -s "$autostart" ] || fail "the first start wrote no $autostart"
+cat "$autostart"
+desktop-file-validate "$autostart"
+grep -qxF "Exec=$root/usr/bin/morrowtone --hidden" "$autostart" || fail "autostart Exec"
+grep -qxF "TryExec=$root/usr/bin/morrowtone" "$autostart" || fail "autostart TryExec"
+grep -qx "Icon=$id" "$autostart" || fail "autostart Icon"
+[ -f "$home/.config/morrowtone/autostart-offered" ] || fail "the first start left no mark"
 [ "$(stat -c %a "$home/.config/morrowtone")" = 700 ] || fail "the settings folder is not private"
 [ ! -e "$root/usr/bin/settings.txt" ] || fail "settings written beside the installed executable"
 helper_pid=$(pgrep -P "$program_pid" -x morrowtone-wake || true)
@@ -113,4 +153,21 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 0 ] || fail "the program ended with $status on SIGTERM"
+
+step "the entry, once removed, is not written again at the next start"
+rm "$autostart"
+env -u XDG_CONFIG_HOME -u PULSE_SERVER HOME="$home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=xcb \
+  "$root/usr/bin/morrowtone" &
+program_pid=$!
+# The wake helper is started after the autostart step.
+for _ in $(seq 1 200); do
+  pgrep -P "$program_pid" -x morrowtone-wake >/dev/null && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"
+  sleep 0.1
+done
+pgrep -P "$program_pid" -x morrowtone-wake >/dev/null || fail "the second start started no wake helper"
+[ ! -e "$autostart" ] || fail "the second start wrote the autostart entry again"
+kill -TERM "$program_pid"
+wait "$program_pid" || fail "the program ended with $? on SIGTERM"
+program_pid=
 echo "package test passed"

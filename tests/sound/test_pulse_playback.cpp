@@ -57,6 +57,7 @@ private slots:
     void playsReplacesAndStops();
     void finiteSourceEndsByItself();
     void stopBeforeServerAnswersLeavesNoStream();
+    void destroyedWhilePlayingOut();
     void noServerReturnsAtOnce();
 };
 
@@ -127,6 +128,26 @@ void TestPulsePlayback::stopBeforeServerAnswersLeavesNoStream()
     playback.play(std::make_unique<ToneSource>(700, kStereo44));
     QVERIFY(streamCountSettlesAt(1));
     playback.stop();
+    QVERIFY(streamCountSettlesAt(0));
+}
+
+// A player that goes while its short sound is still playing out (the server
+// has yet to answer the drain) leaves nothing behind that could call it
+// later: under the address sanitizer, an answer reaching the player after it
+// is gone fails this test.
+void TestPulsePlayback::destroyedWhilePlayingOut()
+{
+    PulseConnection connection(QString::fromUtf8(test::pulseServer()));
+    QVERIFY(connection.waitUntilConnected(std::chrono::milliseconds(2000)));
+    for (int delayMs : {20, 60, 150}) {
+        {
+            PulsePlayback playback(connection);
+            playback.play(std::make_unique<ToneSource>(500, kStereo44, 44100 / 20)); // 50 ms
+            QTest::qWait(delayMs);
+        }
+        // The server's answers to the drain and the disconnection come now.
+        QTest::qWait(300);
+    }
     QVERIFY(streamCountSettlesAt(0));
 }
 

@@ -70,13 +70,14 @@ public:
 };
 
 // Writes what the window asks of the notifications into a log ("alarm
-// <body>", "close", "missed <body>"); the test plays the user's actions by
+// <body>", "close", "missed <body>", "end" or "end, quit notice"); the test plays the user's actions by
 // emitting stopRequested() and snoozeRequested().
 class RecordingNotifier final : public AlarmNotifier {
 public:
     void showAlarm(const QString &body) override { log << QStringLiteral("alarm ") + body; }
     void closeAlarm() override { log << QStringLiteral("close"); }
     void showMissed(const QString &body) override { log << QStringLiteral("missed ") + body; }
+    void programEnding(bool tellQuit) override { log << (tellQuit ? QStringLiteral("end, quit notice") : QStringLiteral("end")); }
     QStringList log;
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm's notification on a real notification daemon: dunst on the
 // tests' Xvfb display and a private session bus. The window rings through
-// the private sound server, whose null sink is recorded.
+// the private sound server, whose null sink is recorded. Also the notices
+// of missed alarms and of the program's end.
 #include "tests/support/test_bus.h"
 #include "window_rig.h"
 
@@ -11,13 +12,18 @@
 #include "sound/pulse_connection.h"
 #include "sound/pulse_wave_player.h"
 #include "desktop/dbus_alarm_notifier.h"
+#include "desktop/signal_watcher.h"
 #include "ui/time_box.h"
 #include "sound_server_option.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+
+#include <csignal>
+#include <optional>
 
 using namespace morrowtone;
 using namespace morrowtone::test;
@@ -56,10 +62,18 @@ private slots:
 
     void cleanup() { dunst_->ctl({QStringLiteral("close-all")}); }
 
-    // The alarm rings and shows its notification; its Stop (a click on it)
-    // silences the alarm and the notification goes.
+    // The alarm rings and shows its notification; its "Stop" button (chosen
+    // from dunst's menu) and a click on it (the default action) each silence
+    // the alarm, and the notification goes.
+    void stopFromTheNotification_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Stop") << "stop";
+        QTest::newRow("click on the notification") << "default";
+    }
     void stopFromTheNotification()
     {
+        QFETCH(QString, action);
         Rig rig(*bus_);
         Form1 &form = rig.buildMondayAlarm();
         PulseRecorder recorder(test::pulseServer());
@@ -71,7 +85,10 @@ private slots:
         QVERIFY2(audio::peak(heardNow(recorder)) > 0.1f, "the alarm is not heard");
 
         const qsizetype closed = dunst_->history().size();
-        QCOMPARE(dunst_->ctl({QStringLiteral("action"), QStringLiteral("0")}), QByteArray());
+        if (action == u"default")
+            QCOMPARE(dunst_->ctl({QStringLiteral("action"), QStringLiteral("0")}), QByteArray());
+        else
+            QVERIFY(chooseFromMenu(QStringLiteral(",%1]").arg(action)));
         QTRY_VERIFY(!form.engine().isRinging());
         QVERIFY2(audio::peak(heardNow(recorder)) < kSilent, "the alarm goes on after Stop");
         QTRY_COMPARE(dunst_->displayed(), 0);
@@ -88,6 +105,81 @@ private slots:
         QCOMPARE(shown.value("message").toString(),
                  QStringLiteral("critical morrowtone\nAlarm\nMonday, 7:00:00 AM"));
         QCOMPARE(shown.value("timeout").toLongLong(), 0); // stays until closed
+    }
+
+    // Every way out closes the ringing alarm's notification before the
+    // program's connection goes; "Exit" and the close box, with an alarm
+    // due within the week, leave a notice that it will not ring.
+    void endingTheProgram_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("ringing");
+        QTest::addColumn<bool>("armed");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("Exit while ringing") << "Exit" << true << true << true;
+        QTest::newRow("close box while ringing") << "close box" << true << true << true;
+        QTest::newRow("SIGTERM while ringing") << "SIGTERM" << true << true << false;
+        QTest::newRow("end of the event loop while ringing") << "quit" << true << true << false;
+        QTest::newRow("Exit, an alarm armed") << "Exit" << false << true << true;
+        QTest::newRow("close box, nothing armed") << "close box" << false << false << false;
+        QTest::newRow("Exit, nothing armed") << "Exit" << false << false << false;
+        QTest::newRow("SIGTERM, an alarm armed") << "SIGTERM" << false << true << false;
+    }
+    void endingTheProgram()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, ringing);
+        QFETCH(bool, armed);
+        QFETCH(bool, notice);
+        const QString connectionName = QStringLiteral("ending");
+        std::optional<Rig> rig(std::in_place, QDBusConnection::connectToBus(address_, connectionName));
+        Form1 &form = rig->buildMondayAlarm();
+        control<QCheckBox>(form, "Check4", 0)->setChecked(armed);
+        SignalWatcher watcher;
+        QVERIFY(watcher.isActive());
+        form.watchTermination(watcher);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto quitNotices = [this] {
+            qsizetype count = 0;
+            for (const QVariantMap &entry : dunst_->history())
+                count += entry.value("summary").toString() == u"Morrowtone has quit" ? 1 : 0;
+            return count;
+        };
+        const qsizetype before = dunst_->history().size();
+        const qsizetype noticesBefore = quitNotices();
+        if (ringing) {
+            rig->window.clock.set(monday(QTime(7, 0, 0)));
+            form.timer1Tick();
+            QVERIFY(form.engine().isRinging());
+            QTRY_COMPARE(dunst_->displayed(), 1);
+        }
+
+        if (way == u"Exit")
+            form.exitProgram();
+        else if (way == u"close box")
+            QVERIFY(form.close());
+        else if (way == u"SIGTERM")
+            QCOMPARE(::raise(SIGTERM), 0);
+        else
+            QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+        QTRY_VERIFY(form.isUnloaded());
+        // The connection goes at once, as it does when the process ends.
+        rig.reset();
+        QDBusConnection::disconnectFromBus(connectionName);
+
+        QTRY_COMPARE(dunst_->displayed(), notice ? 1 : 0);
+        dunst_->ctl({QStringLiteral("close-all")});
+        QTRY_COMPARE(dunst_->displayed(), 0);
+        const QList<QVariantMap> history = dunst_->history();
+        QCOMPARE(history.size(), before + (ringing ? 1 : 0) + (notice ? 1 : 0));
+        QCOMPARE(quitNotices(), noticesBefore + (notice ? 1 : 0));
+        if (notice) {
+            const QVariantMap shown = dunst_->latest();
+            QCOMPARE(shown.value("message").toString(),
+                     QStringLiteral("normal morrowtone\nMorrowtone has quit\n"
+                                    "Alarms will not ring until Morrowtone is started again."));
+        }
     }
 
     // A second firing replaces the notification; a key in the window stops
@@ -140,6 +232,18 @@ private slots:
     }
 
 private:
+    // Has dunst's menu (`dunstctl context`) choose its first line that holds
+    // `text` (see the tests' dunstrc).
+    bool chooseFromMenu(const QString &text) const
+    {
+        QFile choice(QStringLiteral(MORROWTONE_TEST_DUNST_DIR "/home/menu-choice"));
+        if (!choice.open(QIODevice::WriteOnly | QIODevice::Truncate) || choice.write(text.toUtf8() + '\n') <= 0)
+            return false;
+        choice.close();
+        dunst_->ctl({QStringLiteral("context")});
+        return true;
+    }
+
     // The window with the real wave player and notifier.
     struct Rig {
         explicit Rig(const QDBusConnection &bus) : notifier(bus, QStringLiteral("morrowtone"))

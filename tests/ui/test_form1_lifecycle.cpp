@@ -197,6 +197,8 @@ private slots:
         QVERIFY(!tray->isVisible());
         QCOMPARE(rig.log, kShutdownCalls);
         QVERIFY(!iconShownAtCdStop);
+        // Nothing is armed: the notifications are ended with no notice.
+        QCOMPARE(rig.notifier.log, QStringList{QStringLiteral("end")});
 
         const QByteArray after = fileBytes(rig.settings.path());
         if (autoSave == 1) {
@@ -213,6 +215,7 @@ private slots:
         form.close();
         QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
         QCOMPARE(rig.log, kShutdownCalls);
+        QCOMPARE(rig.notifier.log, QStringList{QStringLiteral("end")});
         QVERIFY(!control<TickTimer>(form, "Timer1")->isActive());
     }
 

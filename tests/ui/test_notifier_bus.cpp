@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notifier against a notification service the test plays on a private
 // bus: what it sends, signals that come before the answer, signals from
-// another sender, a close or a second alarm while a call is on its way; and
+// another sender, a close or a second alarm while a call is on its way, the
+// close and the notice at the program's end; and
 // the window ringing with no service, no bus, or a service that never
 // answers.
 #include "tests/support/test_bus.h"
@@ -13,6 +14,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -115,7 +118,7 @@ private slots:
         QCOMPARE(call.icon, QStringLiteral("org.example.Icon"));
         QCOMPARE(call.summary, QStringLiteral("Alarm"));
         QCOMPARE(call.body, QStringLiteral("Monday, 7:00:00 AM"));
-        QCOMPARE(call.actions, QStringList({"default", "Stop", "snooze", "Snooze 10 Minutes"}));
+        QCOMPARE(call.actions, QStringList({"stop", "Stop", "snooze", "Snooze 10 Minutes", "default", "Stop"}));
         QCOMPARE(call.hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
         QCOMPARE(call.hints.value("urgency").value<uchar>(), uchar(2));
         QCOMPARE(call.hints.value("category").toString(), QStringLiteral("x-morrowtone.alarm"));
@@ -138,6 +141,10 @@ private slots:
         QTRY_COMPARE(stops.size(), 1);
         QTest::qWait(100);
         QCOMPARE(stops.size(), 1);
+        QCOMPARE(snoozes.size(), 1);
+        // The "Stop" button stops as the click does.
+        service.emitSignal(QStringLiteral("ActionInvoked"), {7u, QStringLiteral("stop")});
+        QTRY_COMPARE(stops.size(), 2);
         QCOMPARE(snoozes.size(), 1);
 
         notifier.closeAlarm();
@@ -193,6 +200,58 @@ private slots:
         QCOMPARE(call.actions, QStringList());
         QCOMPARE(call.hints.value("urgency").value<uchar>(), uchar(1));
         QCOMPARE(call.hints.value("suppress-sound").toBool(), true);
+    }
+
+    // At the program's end the alarm's notification is closed, waiting for
+    // its id if the answer is still on its way, and the quit notice is
+    // sent; a service that never answers holds the end up a second at most.
+    void programEnding_data()
+    {
+        QTest::addColumn<QString>("answer"); // to the alarm's Notify: "before" the end, "during" it, "never"
+        QTest::addColumn<bool>("tellQuit");
+        QTest::newRow("shown, with the notice") << "before" << true;
+        QTest::newRow("shown, without") << "before" << false;
+        QTest::newRow("answer on its way") << "during" << false;
+        QTest::newRow("never answered, with the notice") << "never" << true;
+    }
+    void programEnding()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, tellQuit);
+        FakeNotificationService service(bareBus(QStringLiteral("service")));
+        QVERIFY(service.start());
+        DbusAlarmNotifier notifier(bareBus(QStringLiteral("program")), QStringLiteral("org.example.Icon"),
+                                   QStringLiteral("org.example.Morrowtone"));
+        notifier.showAlarm(QStringLiteral("Monday, 7:00:00 AM"));
+        QTRY_COMPARE(service.calls.size(), 1);
+        if (answer == u"before") {
+            service.answer(0, 5);
+            QTest::qWait(100);
+        } else if (answer == u"during") {
+            QTimer::singleShot(200, &service, [&service] { service.answer(0, 5); });
+        }
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        notifier.programEnding(tellQuit);
+        // Bounded (the service here answers nothing but Notify, and that
+        // only when told).
+        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+        QTRY_COMPARE(service.calls.size(), tellQuit ? 2 : 1);
+        QTest::qWait(100);
+        QCOMPARE(service.closed, answer == u"never" ? QList<uint>() : QList<uint>{5u});
+        if (tellQuit) {
+            const FakeNotificationService::Call &call = service.calls.last();
+            QCOMPARE(call.appName, QStringLiteral("Morrowtone"));
+            QCOMPARE(call.replacesId, 0u);
+            QCOMPARE(call.icon, QStringLiteral("org.example.Icon"));
+            QCOMPARE(call.summary, QStringLiteral("Morrowtone has quit"));
+            QCOMPARE(call.body, QStringLiteral("Alarms will not ring until Morrowtone is started again."));
+            QCOMPARE(call.actions, QStringList());
+            QCOMPARE(call.hints.value("urgency").value<uchar>(), uchar(1));
+            QCOMPARE(call.hints.value("suppress-sound").toBool(), true);
+            QCOMPARE(call.hints.value("desktop-entry").toString(), QStringLiteral("org.example.Morrowtone"));
+        }
     }
 
     // Whatever the bus does, the alarm rings at its tick, the window comes

@@ -9,17 +9,24 @@ namespace morrowtone {
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Morrowtone, a weekly alarm clock."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("morrowtone::CommandLine", "Morrowtone, a weekly alarm clock."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("morrowtone::CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("morrowtone::CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    const QCommandLineOption hidden(QStringLiteral("hidden"),
-                                    QStringLiteral("Start minimised to the tray (minimised, when there is no tray)."));
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("Keep the settings in <file> instead of the usual place."),
-                                      QStringLiteral("file"));
+    const QCommandLineOption hidden(
+        QStringLiteral("hidden"),
+        QCoreApplication::translate("morrowtone::CommandLine",
+                                    "Start minimised to the tray (minimised, when there is no tray)."));
+    const QCommandLineOption settings(
+        QStringLiteral("settings"),
+        QCoreApplication::translate("morrowtone::CommandLine",
+                                    "Keep the settings in <file> instead of the usual place."),
+        QStringLiteral("file"));
     parser.addOption(hidden);
     parser.addOption(settings);
 
@@ -43,12 +50,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+        return fail(QCoreApplication::translate("morrowtone::CommandLine", "Unexpected argument '%1'.")
+                        .arg(parser.positionalArguments().constFirst()));
     const QStringList settingsValues = parser.values(settings);
     if (settingsValues.size() > 1)
-        return fail(QStringLiteral("--settings given more than once."));
+        return fail(QCoreApplication::translate("morrowtone::CommandLine", "--settings given more than once."));
     if (settingsValues.size() == 1 && settingsValues.constFirst().isEmpty())
-        return fail(QStringLiteral("--settings needs a file name."));
+        return fail(QCoreApplication::translate("morrowtone::CommandLine", "--settings needs a file name."));
     result.settingsFile = settingsValues.value(0);
     result.hidden = parser.isSet(hidden);
     return result;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 #include "app/program_files.h"
+#include "app/translations.h"
 #include "cd/cdio_audio_device.h"
 #include "cd/cdio_util.h"
 #include "cd/cdrom_track_file_source.h"
@@ -30,6 +31,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -81,6 +83,14 @@ XdgAutostart autostartEntries()
     return XdgAutostart(userFolder, folders, QStringLiteral(MORROWTONE_APP_ID ".desktop"), executable);
 }
 
+// The program's translations and Qt's own, for the user's languages
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+Translations userTranslations()
+{
+    return Translations(translationFolders(QCoreApplication::applicationDirPath()),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -90,6 +100,8 @@ int main(int argc, char *argv[])
     CommandLine commandLine;
     {
         QCoreApplication reader(argc, argv);
+        Translations translations = userTranslations();
+        translations.install(QLocale::system());
         commandLine = parseCommandLine(QCoreApplication::arguments());
     }
     if (commandLine.action != CommandLine::Action::Run) {
@@ -107,6 +119,8 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    Translations translations = userTranslations();
+    translations.install(QLocale::system());
 
     const ProgramFiles files = findProgramFiles(commandLine);
     if (!files.privateFolder.isEmpty()) {

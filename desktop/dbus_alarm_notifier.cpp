@@ -4,6 +4,7 @@
 #include "desktop/bus_name_owner.h"
 #include "engine/alarm_texts.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -75,14 +76,15 @@ void DbusAlarmNotifier::showAlarm(const QString &body)
 
 void DbusAlarmNotifier::sendAlarm(const QString &body)
 {
-    const QStringList actions = {QStringLiteral("stop"),    kStopActionLabel, QStringLiteral("snooze"),
-                                 kSnoozeActionLabel,        QStringLiteral("default"), kStopActionLabel};
+    const QString stop = stopActionLabel();
+    const QStringList actions = {QStringLiteral("stop"),    stop, QStringLiteral("snooze"), snoozeActionLabel(),
+                                 QStringLiteral("default"), stop};
     const QVariantMap hints = {
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
         {QStringLiteral("category"), QStringLiteral("x-morrowtone.alarm")},
     };
     // Never expires: it goes when the alarm is stopped.
-    const QDBusMessage call = notifyCall(alarmId_, kAlarmNotificationSummary, body, actions, hints, 0);
+    const QDBusMessage call = notifyCall(alarmId_, alarmNotificationSummary(), body, actions, hints, 0);
     alarmCallPending_ = true;
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     alarmCallWatcher_ = watcher;
@@ -151,7 +153,9 @@ void DbusAlarmNotifier::showMissed(const QString &body)
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal)},
         {QStringLiteral("suppress-sound"), true},
     };
-    bus_.asyncCall(notifyCall(0, kMissedAlarmNotificationSummary, body, {}, hints, -1));
+    // One line for each alarm missed.
+    const int count = static_cast<int>(body.count(u'\n')) + 1;
+    bus_.asyncCall(notifyCall(0, missedAlarmNotificationSummary(count), body, {}, hints, -1));
 }
 
 void DbusAlarmNotifier::programEnding(bool tellQuit)
@@ -192,7 +196,10 @@ void DbusAlarmNotifier::programEnding(bool tellQuit)
             {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyNormal)},
             {QStringLiteral("suppress-sound"), true},
         };
-        deliver(notifyCall(0, tr("Morrowtone has quit"), tr("Alarms will not ring until Morrowtone is started again."),
+        // The context spelled out: lupdate does not resolve this class's own.
+        deliver(notifyCall(0, QCoreApplication::translate("morrowtone::DbusAlarmNotifier", "Morrowtone has quit"),
+                           QCoreApplication::translate("morrowtone::DbusAlarmNotifier",
+                                                       "Alarms will not ring until Morrowtone is started again."),
                            {}, hints, -1));
     }
 }

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/file_picker.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace morrowtone {
 
 const QString DayFilePickers::kWaveFilter = QStringLiteral("*.wav (*.wav)");
-const QString DayFilePickers::kAnyFilter = QStringLiteral("All Files (*)");
+namespace {
+const char *const kAnyFilterText = QT_TRANSLATE_NOOP("morrowtone::DayFilePickers", "All Files (*)");
+} // namespace
+
+// The English form; the dialog shows the translation.
+const QString DayFilePickers::kAnyFilter = QString::fromLatin1(kAnyFilterText);
 
 std::optional<QString> DialogFilePicker::getOpenFileName(QWidget *parent, const QString &startPath,
                                                          const QString &filter)
@@ -24,7 +30,7 @@ std::optional<QString> DayFilePickers::pickWaveFile(QWidget *parent, int dayInde
 
 std::optional<QString> DayFilePickers::pickRunFile(QWidget *parent, int dayIndex)
 {
-    return pick(parent, dayIndex, kAnyFilter);
+    return pick(parent, dayIndex, QCoreApplication::translate("morrowtone::DayFilePickers", kAnyFilterText));
 }
 
 QString DayFilePickers::lastChosen(int dayIndex) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/save_failure_reporter.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,7 +13,8 @@ namespace morrowtone {
 
 QString saveFailureText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The settings could not be saved to %1: %2").arg(path, reason);
+    return QCoreApplication::translate("morrowtone::SaveFailureReporter", "The settings could not be saved to %1: %2")
+        .arg(path, reason);
 }
 
 namespace {
@@ -40,8 +42,10 @@ void MessageBoxSaveFailureReporter::saveFailed(QWidget *window, const QString &p
 bool MessageBoxSaveFailureReporter::leaveAnyway(QWidget *window, const QString &path, const QString &reason)
 {
     std::unique_ptr<QMessageBox> box(failureBox(window, path, reason));
-    box->setInformativeText(QStringLiteral("Changes since the last save will be lost."));
-    QPushButton *leave = box->addButton(QStringLiteral("Exit Anyway"), QMessageBox::DestructiveRole);
+    box->setInformativeText(
+        QCoreApplication::translate("morrowtone::SaveFailureReporter", "Changes since the last save will be lost."));
+    QPushButton *leave = box->addButton(QCoreApplication::translate("morrowtone::SaveFailureReporter", "Exit Anyway"),
+                                        QMessageBox::DestructiveRole);
     QPushButton *stay = box->addButton(QMessageBox::Cancel);
     box->setDefaultButton(stay);
     box->setEscapeButton(stay);

@@ -3,6 +3,7 @@
 
 #include "time_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace morrowtone {
@@ -16,9 +17,9 @@ QString wakeSuffix(WakeSupport wake)
 {
     switch (wake) {
     case WakeSupport::Wakes:
-        return QStringLiteral(" (wakes the computer)");
+        return QCoreApplication::translate("morrowtone::AlarmTexts", " (wakes the computer)");
     case WakeSupport::CannotWake:
-        return QStringLiteral(" (cannot wake the computer from sleep)");
+        return QCoreApplication::translate("morrowtone::AlarmTexts", " (cannot wake the computer from sleep)");
     case WakeSupport::Unknown:
         break;
     }
@@ -26,6 +27,17 @@ QString wakeSuffix(WakeSupport wake)
 }
 
 } // namespace
+
+QString alarmNotificationSummary() { return QCoreApplication::translate("morrowtone::AlarmTexts", "Alarm"); }
+
+QString missedAlarmNotificationSummary(int count)
+{
+    return QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarm", nullptr, count);
+}
+
+QString stopActionLabel() { return QCoreApplication::translate("morrowtone::AlarmTexts", "Stop"); }
+
+QString snoozeActionLabel() { return QCoreApplication::translate("morrowtone::AlarmTexts", "Snooze 10 Minutes"); }
 
 QString alarmNotificationBody(int dayIndex, const QTime &slotTime, const QLocale &locale)
 {
@@ -46,10 +58,11 @@ QString trayToolTip(const std::optional<NextAlarm> &next, WakeSupport wake, cons
 {
     QString text = QStringLiteral("Morrowtone\n");
     if (!next)
-        return text + QStringLiteral("No alarm set");
-    return text + QStringLiteral("Next alarm: ")
-        + locale.dayName(next->at.date().dayOfWeek(), QLocale::ShortFormat) + u' '
-        + formatLongTime(next->at.time(), locale) + wakeSuffix(wake);
+        return text + QCoreApplication::translate("morrowtone::AlarmTexts", "No alarm set");
+    // %1: the short day name and the time, "Mon 7:00:00 AM".
+    const QString when = locale.dayName(next->at.date().dayOfWeek(), QLocale::ShortFormat) + u' '
+        + formatLongTime(next->at.time(), locale);
+    return text + QCoreApplication::translate("morrowtone::AlarmTexts", "Next alarm: %1").arg(when) + wakeSuffix(wake);
 }
 
 } // namespace morrowtone

@@ -15,12 +15,14 @@ namespace morrowtone {
 
 // The texts that tell the user about alarms outside the window: the
 // notifications and the tray icon's tooltip. Days and times are written in
-// the locale given, times in the long format the clock lines use.
+// the locale given, times in the long format the clock lines use; the words
+// are translated (context "morrowtone::AlarmTexts").
 
-inline const QString kAlarmNotificationSummary = QStringLiteral("Alarm");
-inline const QString kMissedAlarmNotificationSummary = QStringLiteral("Missed alarm");
-inline const QString kStopActionLabel = QStringLiteral("Stop");
-inline const QString kSnoozeActionLabel = QStringLiteral("Snooze 10 Minutes");
+// Each is in the language of the translation installed when it is called.
+QString alarmNotificationSummary();                // "Alarm"
+QString missedAlarmNotificationSummary(int count); // "Missed alarm", in the plural form for `count`
+QString stopActionLabel();                         // "Stop"
+QString snoozeActionLabel();                       // "Snooze 10 Minutes"
 
 // Whether the computer will be woken from sleep for the next alarm.
 enum class WakeSupport {

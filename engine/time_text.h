@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -22,7 +23,10 @@ QString formatLongTime(const QTime &time, const QLocale &locale);
 QString formatStoredTime(const QTime &time, const QLocale &locale);
 
 // A day's clock line: "Current Time: " and the time as given.
-inline QString clockLine(const QString &timeText) { return QStringLiteral("Current Time: ") + timeText; }
+inline QString clockLine(const QString &timeText)
+{
+    return QCoreApplication::translate("morrowtone::TimeText", "Current Time: %1").arg(timeText);
+}
 
 // Reads a time of day in the locale's long or short format, or in the 24-hour
 // or the English 12-hour form ("07:00:00", "19:05", "7:00:00 PM", "7:00 am").

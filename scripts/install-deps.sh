@@ -16,6 +16,8 @@ done
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
+  # the translations: lupdate and lrelease, and Qt's own translated texts
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpulse-dev libsndfile1-dev
   libcdio-dev libcdio-paranoia-dev
   # the window's fonts: a face with the metrics its captions were laid out for

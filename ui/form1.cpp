@@ -148,6 +148,14 @@ void Form1::showClockLines()
         showClockText(d, text);
 }
 
+QString Form1::dayTabCaption(int dayIndex)
+{
+    static const char *const captions[kDaysPerWeek]
+        = {QT_TR_NOOP("Mon"), QT_TR_NOOP("Tues"), QT_TR_NOOP("Wed"), QT_TR_NOOP("Thurs"),
+           QT_TR_NOOP("Fri"), QT_TR_NOOP("Sat"),  QT_TR_NOOP("Sun")};
+    return tr(captions[dayIndex]);
+}
+
 void Form1::load()
 {
     // Mixer: without one, "Fade Volume" is unchecked and stays disabled.
@@ -169,9 +177,8 @@ void Form1::load()
     // controls to say so).
     emit alarmTimesEdited();
 
-    static const char *const captions[kDaysPerWeek] = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
     for (int d = 0; d < kDaysPerWeek; ++d)
-        Tab1->setTabText(d, QString::fromLatin1(captions[d]));
+        Tab1->setTabText(d, dayTabCaption(d));
 
     showClockText(0, clockText());
 

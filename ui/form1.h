@@ -4,6 +4,7 @@
 #include "engine/alarm_engine.h"
 #include "engine/week_schedule.h"
 #include "desktop/file_picker.h"
+#include "form1_captions.h"
 #include "window_services.h"
 
 #include <QDeadlineTimer>
@@ -151,6 +152,8 @@ private:
     QAction *mExit = nullptr;
 
     void buildControls();
+    // The caption of a day's tab, "Mon" to "Sun", in the user's language.
+    static QString dayTabCaption(int dayIndex);
     void buildDayTab(int dayIndex);
     // Builds the day's tab if it is not built yet and brings it in line
     // with the model, the clock line, the CD probe and the Tab order.
@@ -188,6 +191,10 @@ private:
     ScheduleModel &model_;
     WindowServices services_;
     QLocale locale_;
+    // The captions in the user's language and the room they need beyond
+    // the design's.
+    WindowCaptions captions_;
+    CaptionRoom room_;
     DayFilePickers pickers_;
     std::unique_ptr<WindowAlarmActions> actions_;
     std::unique_ptr<AlarmEngine> engine_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "up_down.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -12,8 +13,8 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent), up_(new QToolButton(this)), d
 {
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
-    up_->setAccessibleName(QStringLiteral("Step Up"));
-    down_->setAccessibleName(QStringLiteral("Step Down"));
+    up_->setAccessibleName(QCoreApplication::translate("morrowtone::UpDown", "Step Up"));
+    down_->setAccessibleName(QCoreApplication::translate("morrowtone::UpDown", "Step Down"));
     for (QToolButton *b : {up_, down_}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);

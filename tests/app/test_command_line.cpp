@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, run as a process with no display and no sound
 // server: --help and --version answer, anything unknown fails with the
-// usage and opens no window.
+// usage and opens no window; the help speaks the user's language.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -38,11 +38,8 @@ private slots:
         QFETCH(QStringList, inStdout);
         QFETCH(QStringList, inStderr);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER"})
-            environment.remove(QString::fromLatin1(name));
         QProcess program;
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(environmentFor({}));
         program.start(QStringLiteral(MORROWTONE_PROGRAM), arguments);
         QVERIFY(program.waitForFinished(30000));
         const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
@@ -57,6 +54,54 @@ private slots:
         // Each answer goes to one stream only.
         QVERIFY2(inStdout.isEmpty() == out.isEmpty(), qPrintable(out));
         QVERIFY2(inStderr.isEmpty() == err.isEmpty(), qPrintable(err));
+    }
+
+    // The language comes from LANGUAGE, LC_ALL, LC_MESSAGES and LANG: the
+    // program's own texts and Qt's ("Usage:") both.
+    void language_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("inStdout");
+        const QStringList german = {"Aufruf: ", "Morrowtone, ein Wecker für die ganze Woche.", "--settings <file>"};
+        const QStringList english = {"Usage: ", "Morrowtone, a weekly alarm clock."};
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << german;
+        QTest::newRow("a country of no translation of its own") << QStringList{"LANG=de_AT.UTF-8"} << german;
+        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << german;
+        QTest::newRow("LANGUAGE over LANG")
+            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=pt_BR"}
+            << QStringList{"Uso: ", "Morrowtone, um despertador para a semana inteira."};
+        QTest::newRow("LANGUAGE, a language without a translation first")
+            << QStringList{"LANG=C.UTF-8", "LANGUAGE=ko:zh_CN"} << QStringList{"Morrowtone，按星期设置的闹钟。"};
+        QTest::newRow("English listed first") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << english;
+        QTest::newRow("C") << QStringList{"LANG=C"} << english;
+    }
+    void language()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, inStdout);
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(environment));
+        program.start(QStringLiteral(MORROWTONE_PROGRAM), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(30000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(program.exitCode(), 0);
+        for (const QString &text : inStdout)
+            QVERIFY2(out.contains(text), qPrintable(out));
+    }
+
+private:
+    // No display, no sound server; US English in UTF-8 unless `settings`
+    // ("NAME=value") say otherwise.
+    static QProcessEnvironment environmentFor(const QStringList &settings)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (const QString &setting : settings)
+            environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        return environment;
     }
 };
 

@@ -74,6 +74,10 @@ expected="${system_entry:+./$system_entry
 ./usr/share/man/man1/morrowtone.1.gz
 ./usr/share/metainfo/$id.metainfo.xml
 ./usr/share/morrowtone/blank.wav"
+# And one translation for each translations/morrowtone_<language>.ts.
+for ts in "$(dirname "$0")"/../../translations/morrowtone_*.ts; do
+  expected+=$'\n'"./usr/share/morrowtone/translations/$(basename "${ts%.ts}").qm"
+done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$' | LC_ALL=C sort)
 [ "$contents" = "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ] || fail "the package holds:
 $contents"

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the window as it opens on a fresh start and saves it as a PNG:
+// Renders the window as it opens on a fresh start, in the language the
+// environment asks for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), and saves it
+// as a PNG:
 //   ui_screenshot OUTPUT.png [SETTINGS_FOLDER]
+#include "app/translations.h"
 #include "find_control.h"
 #include "inert_services.h"
 #include "ui/form1.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +31,8 @@ public:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Translations translations({QStringLiteral(":/i18n")}, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    translations.install(QLocale::system());
     if (argc < 2)
         return 2;
     QTemporaryDir scratch;

@@ -1,0 +1,430 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in every shipped language, and in a made-up one whose texts
+// are 40% longer and full of accented letters: the window shows every
+// caption whole with no control over another or over its frame's edge; the
+// tray menu and the notifications (read back from dunst on a private bus)
+// speak the language; the settings file is the same whatever the language.
+// CTest runs windowFits again with QT_SCALE_FACTOR=2.
+#include "tests/support/test_bus.h"
+#include "window_rig.h"
+
+#include "app/translations.h"
+#include "desktop/dbus_alarm_notifier.h"
+#include "engine/alarm_texts.h"
+#include "ui/time_box.h"
+#include "ui/volume_slider.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+#include <map>
+
+using namespace morrowtone;
+using namespace morrowtone::test;
+
+namespace {
+
+const QStringList kShipped = {
+    QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),    QStringLiteral("it"), QStringLiteral("ja"),
+    QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
+const QString kPseudo = QStringLiteral("pseudo");
+const QLocale kUs(QLocale::English, QLocale::UnitedStates);
+
+// Every text 40% longer, its letters accented; placeholders (%1, %n),
+// accelerators and the punctuation after the last letter stay in place.
+class PseudoTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        static const QString plain = QStringLiteral("AaCcEeIiNnOoUuYy");
+        static const QString accented = QStringLiteral("ÀàÇçÉéÎîÑñÕõÜüÝý");
+        QString text = QString::fromUtf8(source);
+        int lastLetter = -1;
+        for (int i = 0; i < text.size(); ++i) {
+            const bool placeholder = i > 0 && text.at(i - 1) == u'%';
+            if (!placeholder && text.at(i).isLetter()) {
+                const qsizetype at = plain.indexOf(text.at(i));
+                if (at >= 0)
+                    text[i] = accented.at(at);
+                lastLetter = i;
+            }
+        }
+        const int extra = (text.size() * 4 + 9) / 10;
+        static const QString filler = QStringLiteral("ŵéîõüàçñ");
+        QString padding;
+        for (int i = 0; i < extra; ++i)
+            padding += filler.at(i % filler.size());
+        text.insert(lastLetter + 1, padding);
+        return text;
+    }
+};
+
+// One language in force for the life of the object: its translation and
+// Qt's, and `locale` as the default locale (the language's own unless
+// given). English in force again afterwards.
+class Language {
+public:
+    explicit Language(const QString &language, const QLocale &locale = QLocale::c())
+        : translations_({QStringLiteral(":/i18n")}, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    {
+        if (language == kPseudo) {
+            QCoreApplication::installTranslator(&pseudo_);
+            QLocale::setDefault(locale == QLocale::c() ? kUs : locale);
+            return;
+        }
+        const QLocale own(language);
+        loaded_ = translations_.install(own);
+        QLocale::setDefault(locale == QLocale::c() ? own : locale);
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&pseudo_);
+        useEnglishLocale();
+    }
+    QString loaded() const { return loaded_; }
+
+private:
+    Translations translations_;
+    PseudoTranslator pseudo_;
+    QString loaded_;
+};
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The visible widgets of the window, the hidden button aside.
+QList<QWidget *> visibleControls(Form1 &form)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : form.findChildren<QWidget *>()) {
+        if (!w->isWindow() && w->isVisible() && w->objectName() != QLatin1String("Command2"))
+            controls << w;
+    }
+    return controls;
+}
+
+// Where two children of one parent overlap: "parent: a & b" to the area.
+using Overlaps = std::map<QString, int>;
+Overlaps overlapsOf(const QList<QWidget *> &controls)
+{
+    Overlaps overlaps;
+    for (QWidget *a : controls) {
+        for (QWidget *b : controls) {
+            if (a->parentWidget() != b->parentWidget() || a->objectName() >= b->objectName())
+                continue;
+            const QRect both = a->geometry().intersected(b->geometry());
+            if (!both.isEmpty())
+                overlaps[a->parentWidget()->objectName() + u':' + a->objectName() + u'&' + b->objectName()]
+                    = both.width() * both.height();
+        }
+    }
+    return overlaps;
+}
+
+// Shown day by day, with the prompt that blinks while an alarm rings.
+void showEveryDay(Form1 &form, const std::function<void(QList<QWidget *>)> &check)
+{
+    auto *tabs = control<QTabWidget>(form, "Tab1");
+    for (int d = 0; d < tabs->count(); ++d) {
+        tabs->setCurrentIndex(d);
+        check(visibleControls(form));
+    }
+}
+
+QString settingsFile(WindowRig &rig) { return rig.dir.filePath(QStringLiteral("settings.txt")); }
+
+Form1 &shownWindow(WindowRig &rig)
+{
+    Form1 &form = rig.build();
+    form.load();
+    form.show();
+    control<QWidget>(form, "Label1")->show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the window is not shown");
+    return form;
+}
+
+} // namespace
+
+class TestForm1Languages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        useEnglishLocale();
+        // The overlaps the design itself has (a label's box under the box
+        // beside it, by a pixel): no language may add to them.
+        WindowRig rig;
+        Form1 &form = shownWindow(rig);
+        showEveryDay(form, [this](const QList<QWidget *> &controls) { englishOverlaps_.merge(overlapsOf(controls)); });
+        englishSize_ = form.size();
+    }
+
+    void shippedLanguages() { QCOMPARE(Translations::languagesIn(QStringLiteral(":/i18n")), kShipped); }
+
+    void windowFits_data() { languages(); }
+    void windowFits()
+    {
+        QFETCH(QString, language);
+        Language inForce(language);
+        QCOMPARE(inForce.loaded(), language == kPseudo ? QString() : language);
+        WindowRig rig;
+        Form1 &form = shownWindow(rig);
+        QVERIFY(form.width() >= englishSize_.width());
+        QCOMPARE(form.height(), englishSize_.height());
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        // Translated, not left in English.
+        QCOMPARE(control<QCheckBox>(form, "Check7")->text(),
+                 QCoreApplication::translate("morrowtone::Form1", "Fade Volume"));
+        QVERIFY(control<QCheckBox>(form, "Check7")->text() != QLatin1String("Fade Volume"));
+
+        auto *tabs = control<QTabWidget>(form, "Tab1");
+        QVERIFY2(
+            tabs->tabBar()->sizeHint().width() <= tabs->width(),
+            qPrintable(QStringLiteral("tab strip %1 > %2").arg(tabs->tabBar()->sizeHint().width()).arg(tabs->width())));
+
+        QStringList faults;
+        showEveryDay(form, [&](const QList<QWidget *> &controls) {
+            for (QWidget *w : controls) {
+                // Inside its frame's contents, or its parent.
+                QWidget *parent = w->parentWidget();
+                auto *frame = qobject_cast<QGroupBox *>(parent);
+                const QRect room = frame ? frame->contentsRect() : parent->rect();
+                if (!room.contains(w->geometry()))
+                    faults << QStringLiteral("%1 %2 crosses %3 %4")
+                                  .arg(w->objectName(), describe(w->geometry()), parent->objectName(), describe(room));
+                faults << captionFault(w);
+            }
+            for (const auto &[pair, area] : overlapsOf(controls)) {
+                const auto english = englishOverlaps_.find(pair);
+                if (english == englishOverlaps_.end() || area > english->second)
+                    faults << QStringLiteral("%1 overlap by %2 px²").arg(pair).arg(area);
+            }
+        });
+        faults.removeAll(QString());
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The tray menu and tooltip speak the language; each menu item has its
+    // own accelerator, if any.
+    void trayMenu_data() { languages(); }
+    void trayMenu()
+    {
+        QFETCH(QString, language);
+        Language inForce(language);
+        WindowRig rig;
+        Form1 &form = rig.build();
+        form.load();
+        QSet<QKeySequence> mnemonics;
+        for (QAction *item : control<QMenu>(form, "mPopUp")->actions()) {
+            const QString english
+                = QString::fromLatin1(item->objectName() == QLatin1String("mRestore")    ? "Restore"
+                                          : item->objectName() == QLatin1String("mExit") ? "Exit"
+                                                                                         : "Start at Login");
+            QVERIFY2(item->text() != english, qPrintable(item->text()));
+            QCOMPARE(item->text(), QCoreApplication::translate("morrowtone::Form1", qPrintable(english)));
+            const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+            QVERIFY2(mnemonic.isEmpty() || !mnemonics.contains(mnemonic), qPrintable(item->text()));
+            mnemonics.insert(mnemonic);
+        }
+        const QString tip = form.findChild<QSystemTrayIcon *>()->toolTip();
+        const QString next
+            = QCoreApplication::translate("morrowtone::AlarmTexts", "Next alarm: %1").section(u'%', 0, 0);
+        const QString none = QCoreApplication::translate("morrowtone::AlarmTexts", "No alarm set");
+        QVERIFY2(tip == QStringLiteral("Morrowtone\n") + none || tip.startsWith(QStringLiteral("Morrowtone\n") + next),
+                 qPrintable(tip));
+        QVERIFY2(!tip.contains(QLatin1String("Next alarm")) && !tip.contains(QLatin1String("No alarm")),
+                 qPrintable(tip));
+    }
+
+    // The alarm's notification, the missed-alarm notice and the notice at
+    // the end, as dunst shows them: translated words, the locale's day
+    // names, the plural form.
+    void notifications_data() { languages(); }
+    void notifications()
+    {
+        QFETCH(QString, language);
+        const QString address = testBusAddress(QStringLiteral(MORROWTONE_TEST_NOTIFY_BUS_DIR));
+        if (address.isEmpty())
+            QSKIP("no notification bus (run through ctest)");
+        Language inForce(language);
+        QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("languages-") + language);
+        Dunst dunst(address);
+        DbusAlarmNotifier notifier(bus, QStringLiteral("morrowtone"));
+
+        const QString body = alarmNotificationBody(0, QTime(7, 0), QLocale());
+        QVERIFY(body.startsWith(QLocale().dayName(1)));
+        notifier.showAlarm(body);
+        QTRY_COMPARE(dunst.displayed(), 1);
+        notifier.closeAlarm();
+        QTRY_COMPARE(dunst.displayed(), 0);
+        QVariantMap shown = dunst.latest();
+        QCOMPARE(shown.value("summary").toString(), QCoreApplication::translate("morrowtone::AlarmTexts", "Alarm"));
+        QCOMPARE(shown.value("body").toString(), body);
+
+        MissedAlarm first, second;
+        first.slotTime = QTime(7, 0);
+        second.slot = 1;
+        second.slotTime = QTime(7, 15);
+        const QString missed = missedAlarmsBody({first, second}, QLocale());
+        notifier.showMissed(missed);
+        QTRY_COMPARE(dunst.displayed(), 1);
+        dunst.ctl({QStringLiteral("close-all")});
+        QTRY_COMPARE(dunst.displayed(), 0);
+        shown = dunst.latest();
+        const QString two = QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarm", nullptr, 2);
+        QCOMPARE(shown.value("summary").toString(), two);
+        QCOMPARE(shown.value("body").toString(), missed);
+        if (language != QLatin1String("ja") && language != QLatin1String("zh_CN") && language != kPseudo)
+            QVERIFY2(two != QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarm", nullptr, 1),
+                     qPrintable(two));
+
+        // The notice at the program's end.
+        notifier.programEnding(true);
+        QTRY_COMPARE(dunst.displayed(), 1);
+        dunst.ctl({QStringLiteral("close-all")});
+        QTRY_COMPARE(dunst.displayed(), 0);
+        shown = dunst.latest();
+        const QString quit = QCoreApplication::translate("morrowtone::DbusAlarmNotifier", "Morrowtone has quit");
+        QVERIFY2(quit != QLatin1String("Morrowtone has quit"), qPrintable(quit));
+        QCOMPARE(shown.value("summary").toString(), quit);
+        QCOMPARE(shown.value("body").toString(),
+                 QCoreApplication::translate("morrowtone::DbusAlarmNotifier",
+                                             "Alarms will not ring until Morrowtone is started again."));
+    }
+
+    // Saved by the window in any language (and its locale), the settings
+    // load in US English with the same values; a US English file loaded
+    // and saved again with any language in force is the same to the byte.
+    void settingsWhateverTheLanguage_data() { languages(); }
+    void settingsWhateverTheLanguage()
+    {
+        QFETCH(QString, language);
+        ScheduleModel saved;
+        QByteArray savedFile;
+        {
+            Language inForce(language);
+            WindowRig rig;
+            savedFile = editAndSave(rig);
+            saved = rig.model;
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.txt"));
+        QVERIFY(writeAll(path, savedFile));
+        ScheduleModel loaded;
+        SettingsStore(path, kUs).LoadSettings(loaded);
+        QCOMPARE(loaded.week, saved.week);
+        QCOMPARE(loaded.options, saved.options);
+
+        WindowRig english;
+        const QByteArray englishFile = editAndSave(english);
+        Language inForce(language, kUs);
+        WindowRig rig;
+        QVERIFY(writeAll(settingsFile(rig), englishFile));
+        Form1 &form = rig.build();
+        form.load();
+        control<QPushButton>(form, "Command4")->click();
+        QCOMPARE(readAll(settingsFile(rig)), englishFile);
+    }
+
+private:
+    Overlaps englishOverlaps_;
+    QSize englishSize_;
+
+    static void languages()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : kShipped)
+            QTest::newRow(qPrintable(language)) << language;
+        QTest::newRow("pseudo") << kPseudo;
+    }
+
+    // What keeps a control's caption from showing whole, if anything.
+    static QString captionFault(QWidget *w)
+    {
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (!label->toolTip().isEmpty())
+                return QStringLiteral("%1 \"%2\" is cut short").arg(w->objectName(), label->text());
+            if (label->wordWrap()) {
+                const QRect bounds = QFontMetrics(label->font())
+                                         .boundingRect(QRect(0, 0, label->width(), 100000),
+                                                       Qt::TextWordWrap | label->alignment(), label->text());
+                if (bounds.width() > label->width() || bounds.height() > label->height())
+                    return QStringLiteral("%1 \"%2\" needs %3 in %4")
+                        .arg(w->objectName(), label->text(), describe(bounds), describe(label->geometry()));
+                return QString();
+            }
+            if (label->sizeHint().width() > label->width())
+                return QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                    .arg(w->objectName(), label->text())
+                    .arg(label->sizeHint().width())
+                    .arg(label->width());
+        }
+        QSize need;
+        if (auto *box = qobject_cast<QCheckBox *>(w))
+            need = box->sizeHint();
+        else if (w->objectName() == QLatin1String("Command4"))
+            need = w->sizeHint();
+        else if (auto *frame = qobject_cast<QGroupBox *>(w))
+            need = QSize(frame->minimumSizeHint().width(), 0);
+        if (need.width() > w->width() || need.height() > w->height())
+            return QStringLiteral("%1 needs %2x%3, has %4x%5")
+                .arg(w->objectName())
+                .arg(need.width())
+                .arg(need.height())
+                .arg(w->width())
+                .arg(w->height());
+        return QString();
+    }
+
+    // Values of every kind the file holds, some not in plain ASCII, set
+    // through the window and saved by "Save Settings"; returns the file.
+    static QByteArray editAndSave(WindowRig &rig)
+    {
+        Form1 &form = rig.build();
+        form.load();
+        form.buildAllDayTabs();
+        control<TimeBox>(form, "TimeBox1", 0)->setTime(QTime(6, 45, 30));
+        control<TimeBox>(form, "TimeBox2", 2)->setTime(QTime(18, 5, 0));
+        control<QCheckBox>(form, "Check4", 4)->setChecked(true);
+        control<QCheckBox>(form, "Check1", 4)->setChecked(true);
+        control<QLineEdit>(form, "Text1", 4)->setText(QStringLiteral("/home/zoë/Réveil 目覚まし.wav"));
+        control<QLineEdit>(form, "Text3", 6)->setText(QStringLiteral("/usr/bin/true"));
+        control<VolumeSlider>(form, "Slider1")->setValue(40);
+        control<QCheckBox>(form, "Check6")->setChecked(true);
+        control<QPushButton>(form, "Command4")->click();
+        return readAll(settingsFile(rig));
+    }
+
+    static bool writeAll(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+QTEST_MAIN(TestForm1Languages)
+#include "test_form1_languages.moc"

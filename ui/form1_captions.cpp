@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form1_captions.h"
+
+#include "check_box.h"
+#include "engine/time_text.h"
+#include "twips.h"
+#include "window_fonts.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace morrowtone {
+
+WindowCaptions WindowCaptions::translated()
+{
+    WindowCaptions c;
+    c.options = QCoreApplication::translate("morrowtone::Form1", "Options");
+    c.alarmVolume = QCoreApplication::translate("morrowtone::Form1", "Alarm Volume:");
+    c.pressAKey = QCoreApplication::translate("morrowtone::Form1", "Press A Key");
+    c.fadeVolume = QCoreApplication::translate("morrowtone::Form1", "Fade Volume");
+    c.autoSave = QCoreApplication::translate("morrowtone::Form1", "AutoSave");
+    c.saveSettings = QCoreApplication::translate("morrowtone::Form1", "Save Settings");
+    c.wakeUpSettings = QCoreApplication::translate("morrowtone::Form1", "Wake Up Settings");
+    c.firstAlarmTime = QCoreApplication::translate("morrowtone::Form1", "First Alarm Time:");
+    c.secondAlarmTime = QCoreApplication::translate("morrowtone::Form1", "Second Alarm Time:");
+    c.developers = QCoreApplication::translate("morrowtone::Form1", "by the Morrowtone developers");
+    c.donate = QCoreApplication::translate("morrowtone::Form1", "Donate Money!");
+    c.alarmActions = QCoreApplication::translate("morrowtone::Form1", "Alarm Actions");
+    c.playWave = QCoreApplication::translate("morrowtone::Form1", "Play A Wave Sound");
+    c.playCd = QCoreApplication::translate("morrowtone::Form1", "Play An Audio CD");
+    c.trackToPlay = QCoreApplication::translate("morrowtone::Form1", "Track To Play:");
+    c.runFile = QCoreApplication::translate("morrowtone::Form1", "Run A File");
+    return c;
+}
+
+namespace {
+
+// The widest size hint of `texts` on a widget of type W, made in `window`
+// so that it has the window's font and style.
+template<typename W> int widestHint(QWidget *window, std::initializer_list<QString> texts)
+{
+    int widest = 0;
+    for (const QString &text : texts) {
+        W probe(text, window);
+        widest = std::max(widest, probe.sizeHint().width());
+    }
+    return widest;
+}
+
+int shortfall(int need, int room) { return std::max(0, need - room); }
+
+} // namespace
+
+CaptionRoom CaptionRoom::measure(QWidget *window, QTabWidget *tabs, const QStringList &tabCaptions,
+                                 const WindowCaptions &captions, const QLocale &locale, const TwipScale &tw)
+{
+    CaptionRoom room;
+    // Wake Up Settings: a check box reaches to 2 px before the time box.
+    const int checkRoom = tw.px(2040) - tw.px(30) - tw.px(120);
+    room.wakeChecks
+        = shortfall(widestHint<CheckBox>(window, {captions.firstAlarmTime, captions.secondAlarmTime}), checkRoom);
+    // The clock line at its widest: times with wide digits, either half-day.
+    const QFontMetrics clockFont(heavyFont(9.75));
+    int clockNeed = 0;
+    for (const QTime &t : {QTime(0, 0, 0), QTime(10, 58, 58), QTime(12, 0, 0), QTime(23, 58, 58)})
+        clockNeed
+            = std::max(clockNeed, clockFont.horizontalAdvance(morrowtone::clockLine(formatLongTime(t, locale))) + 1);
+    room.clockLine = shortfall(clockNeed, tw.px(3375));
+    // The about column may move left to 3540 before it needs more room; the
+    // links keep a focus frame's room on both sides.
+    const QFontMetrics about(window->font());
+    const int linkMargins = 2 * 2; // ClickableLabel's
+    const int aboutNeed = std::max(about.horizontalAdvance(captions.developers) + 1,
+                                   about.horizontalAdvance(captions.donate) + 1 + linkMargins);
+    room.about = shortfall(aboutNeed, tw.px(6135) - tw.px(60) - tw.px(3540));
+    const int wakeGrowth = room.wakeShift() + room.about;
+
+    // Alarm Actions: each check box reaches to 2 px before the box beside
+    // it; the track label reaches to the track box.
+    room.actionChecks
+        = shortfall(widestHint<CheckBox>(window, {captions.playWave, captions.playCd, captions.runFile}), checkRoom);
+    room.trackLabel = shortfall(widestHint<QLabel>(window, {captions.trackToPlay}), tw.px(3120) - tw.px(2040));
+    const int trackRowSpare = tw.px(5655) - tw.px(3735);
+    const int actionGrowth = room.actionChecks + shortfall(room.trackLabel, trackRowSpare);
+
+    // The tab strip holds the seven day captions in one row.
+    QTabBar strip(window);
+    strip.setFont(tabs->tabBar()->font());
+    strip.setElideMode(Qt::ElideNone);
+    for (const QString &caption : tabCaptions)
+        strip.addTab(caption);
+    const int tabNeed = strip.sizeHint().width() + 4;
+    room.page = std::max({wakeGrowth, actionGrowth, shortfall(tabNeed, tw.px(6375))});
+
+    // Options: the volume label reaches to the slider; the check boxes and
+    // the button below the slider span the panel, 4 px short of its edge.
+    room.volumeLabel = shortfall(widestHint<QLabel>(window, {captions.alarmVolume}), tw.px(1095));
+    const int rowRoom = tw.px(1575) - tw.px(60) - tw.px(120) + room.volumeLabel;
+    const int rowNeed = std::max(widestHint<CheckBox>(window, {captions.fadeVolume, captions.autoSave}),
+                                 widestHint<QPushButton>(window, {captions.saveSettings}));
+    const int titleNeed = QFontMetrics(window->font()).horizontalAdvance(captions.options) + tw.px(300);
+    room.options = std::max(room.volumeLabel + shortfall(rowNeed, rowRoom), shortfall(titleNeed, tw.px(1575)));
+    return room;
+}
+
+} // namespace morrowtone

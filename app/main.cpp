@@ -198,7 +198,7 @@ int main(int argc, char *argv[])
 
     window.load();
     if (commandLine.hidden)
-        window.showMinimized();
+        window.startHidden();
     else
         window.show();
     // The first paint borrows a few of Qt's pooled threads, which would

@@ -50,6 +50,10 @@ if [ "$want_tests" = 1 ]; then
   # A private session bus with a real notification daemon, and a headless
   # Wayland compositor.
   packages+=(dbus-daemon dbus-bin dunst weston)
+  # Real tray hosts: LXQt's panel (a StatusNotifier tray on X11), and sway
+  # with waybar (a StatusNotifier tray on Wayland, run as nobody through
+  # setpriv); trayer above is the XEmbed one.
+  packages+=(lxqt-panel sway waybar util-linux)
   # The formatting check that CI runs (scripts/check-format.sh).
   packages+=(clang-format)
 fi

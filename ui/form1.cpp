@@ -12,7 +12,6 @@
 #include "sound/volume_fader.h"
 #include "tick_timer.h"
 #include "time_box.h"
-#include "tray_codes.h"
 #include "up_down.h"
 #include "volume_slider.h"
 #include "window_alarm_actions.h"
@@ -22,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,15 +53,7 @@ Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *pare
     bindToModel();
     connectHandlers();
 
-    tray_ = new QSystemTrayIcon(windowIcon(), this);
-    tray_->setObjectName(QStringLiteral("trayIcon"));
-    tray_->setToolTip(QStringLiteral("Morrowtone"));
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (const auto code = trayNotificationCode(reason))
-            trayMessage(*code);
-    });
-
-    connect(&services_.tray, &TrayAvailability::changed, this, &Form1::followTray);
+    setUpTray();
 
     keyPreview_ = new KeyPreview(*this, *engine_, this);
     connectDesktopServices();
@@ -222,7 +212,8 @@ void Form1::shutDown(bool autoSave, bool leftByUser)
         next && next->epochSecond - services_.clock.now().toSecsSinceEpoch() <= std::int64_t{7} * 24 * 3600;
     Timer1->stop();
     Timer3->stop();
-    tray_->hide();
+    if (tray_)
+        tray_->hide();
     ControlCdAudio(services_.cdAudio, 0, true);
     services_.wavePlayer.StopWaveSound();
     // The ringing alarm's notification goes with the program.
@@ -317,77 +308,12 @@ void Form1::showClockText(int dayIndex, const QString &text)
         Label8[i]->setText(text);
 }
 
-void Form1::removeTrayIcon() { tray_->hide(); }
-
-void Form1::trayMessage(int code)
-{
-    switch (code) {
-    case kTrayLeftButtonUp:
-    case kTrayLeftDoubleClick:
-        restoreFromTray();
-        break;
-    case kTrayRightButtonUp:
-        setForeground();
-        mPopUp->popup(QCursor::pos());
-        break;
-    default:
-        break;
-    }
-}
-
-void Form1::restoreFromTray()
-{
-    showNormal();
-    setForeground();
-    show();
-    tray_->hide();
-}
-
 void Form1::setStartAtLogin(bool on)
 {
     const QString error = services_.autostart.setEnabled(on);
     if (!error.isEmpty())
         qWarning("Start at Login: %s", qPrintable(error));
     mStartAtLogin->setChecked(services_.autostart.isEnabled());
-}
-
-void Form1::minimiseToTray()
-{
-    tray_->show();
-    // Hiding inside the state change confuses some window managers; do it
-    // right after, unless the window was restored in between.
-    QTimer::singleShot(0, this, [this] {
-        if (isMinimized())
-            hide();
-    });
-}
-
-void Form1::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowStateChange && !unloaded_) {
-        // Without a tray the window stays an ordinary minimised window, in
-        // the task bar, rather than hide where nothing could bring it back.
-        if (!isMinimized())
-            tray_->hide();
-        else if (services_.tray.isAvailable())
-            minimiseToTray();
-    }
-    QWidget::changeEvent(event);
-}
-
-void Form1::followTray()
-{
-    if (unloaded_)
-        return;
-    const bool inTray = isHidden() && tray_->isVisible();
-    if (services_.tray.isAvailable()) {
-        if (isVisible() && isMinimized())
-            minimiseToTray();
-    } else if (inTray) {
-        // The tray went away with the window in it.
-        tray_->hide();
-        showMinimized();
-    }
 }
 
 } // namespace morrowtone

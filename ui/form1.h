@@ -7,6 +7,7 @@
 #include "form1_captions.h"
 #include "window_services.h"
 
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -88,6 +89,13 @@ public:
     // Tray: what an icon notification code does, and the restore.
     void trayMessage(int code);
     void restoreFromTray();
+    // The start at login: into the tray when there is one; else a
+    // minimised window, which goes into a tray that comes within
+    // kTrayWaitAtStartMs.
+    void startHidden();
+    bool isInTray() const { return inTray_; }
+    static constexpr int kTrayWaitAtStartMs = 30000;
+    static constexpr int kTrayAcceptanceMs = 2000;
 
     // Window steps of a firing alarm and of its dismissal.
     void focusHiddenButton();
@@ -162,7 +170,13 @@ private:
     // The notifications' actions, the next alarm, waking and resuming.
     void connectDesktopServices();
     void resumedFromSleep();
-    void minimiseToTray();
+    void setUpTray();
+    QSystemTrayIcon *trayIcon();
+    void showTrayToolTip(const QString &text);
+    void showTrayIconIfTray();
+    void moveToTray();
+    void leaveTray();
+    void leaveTrayState();
     // leftByUser: "Exit" or the close box.
     void shutDown(bool autoSave, bool leftByUser = false);
     void autoSaveUnattended();
@@ -186,7 +200,15 @@ private:
     std::unique_ptr<AlarmEngine> engine_;
     KeyPreview *keyPreview_ = nullptr;
     NextAlarmTracker *tracker_ = nullptr;
+    // The tray icon, made once a tray is there, and its tooltip.
     QSystemTrayIcon *tray_ = nullptr;
+    QString trayToolTip_;
+    // In the tray: the icon up, the window hidden.
+    bool inTray_ = false;
+    // Checks that the tray host took the icon.
+    QTimer *trayCheck_ = nullptr;
+    // Until when a start in the tray waits for a tray to appear.
+    QDeadlineTimer trayWait_;
     bool unloaded_ = false;
     // The latest clock line of each day (empty: none yet), for tabs built
     // later.

@@ -14,7 +14,9 @@ namespace morrowtone {
 
 void Form1::connectDesktopServices()
 {
-    tracker_ = new NextAlarmTracker(*engine_, services_.clock, services_.wakeTimer, *tray_, locale_, this);
+    tracker_ = new NextAlarmTracker(
+        *engine_, services_.clock, services_.wakeTimer, [this](const QString &text) { showTrayToolTip(text); },
+        locale_, this);
     connect(this, &Form1::alarmTimesEdited, tracker_, &NextAlarmTracker::refresh);
 
     connect(&services_.notifier, &AlarmNotifier::stopRequested, this, [this] {

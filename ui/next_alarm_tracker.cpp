@@ -4,13 +4,13 @@
 #include "engine/alarm_texts.h"
 #include "desktop/wake_timer.h"
 
-#include <QSystemTrayIcon>
-
 namespace morrowtone {
 
 NextAlarmTracker::NextAlarmTracker(const AlarmEngine &engine, const Clock &clock, WakeTimer &wake,
-                                   QSystemTrayIcon &tray, QLocale locale, QObject *parent)
-    : QObject(parent), engine_(engine), clock_(clock), wake_(wake), tray_(tray), locale_(std::move(locale))
+                                   std::function<void(const QString &)> showToolTip, QLocale locale,
+                                   QObject *parent)
+    : QObject(parent), engine_(engine), clock_(clock), wake_(wake), setToolTip_(std::move(showToolTip)),
+      locale_(std::move(locale))
 {
     connect(&wake_, &WakeTimer::supportChanged, this, &NextAlarmTracker::showToolTip);
     // The helper's timer is spent: set it again (for the alarm's own second,
@@ -50,8 +50,10 @@ void NextAlarmTracker::resumed()
 void NextAlarmTracker::showToolTip()
 {
     const QString text = trayToolTip(next_, wake_.support(), locale_);
-    if (tray_.toolTip() != text)
-        tray_.setToolTip(text);
+    if (toolTip_ == text)
+        return;
+    toolTip_ = text;
+    setToolTip_(text);
 }
 
 } // namespace morrowtone

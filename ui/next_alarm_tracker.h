@@ -9,9 +9,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-
-class QSystemTrayIcon;
 
 namespace morrowtone {
 
@@ -32,8 +31,9 @@ class NextAlarmTracker : public QObject {
 public:
     static constexpr std::int64_t kWakeAheadSeconds = 60;
 
-    NextAlarmTracker(const AlarmEngine &engine, const Clock &clock, WakeTimer &wake, QSystemTrayIcon &tray,
-                     QLocale locale, QObject *parent = nullptr);
+    // showToolTip puts a new tooltip on the tray icon.
+    NextAlarmTracker(const AlarmEngine &engine, const Clock &clock, WakeTimer &wake,
+                     std::function<void(const QString &)> showToolTip, QLocale locale, QObject *parent = nullptr);
 
     // The schedule or the snoozes changed.
     void refresh();
@@ -49,7 +49,8 @@ private:
     const AlarmEngine &engine_;
     const Clock &clock_;
     WakeTimer &wake_;
-    QSystemTrayIcon &tray_;
+    std::function<void(const QString &)> setToolTip_;
+    QString toolTip_;
     QLocale locale_;
     std::optional<NextAlarm> next_;
     std::int64_t lookedAt_ = 0; // the clock's second at the last tick or refresh

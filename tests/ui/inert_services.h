@@ -147,11 +147,14 @@ class FakeTrayAvailability final : public TrayAvailability {
 public:
     explicit FakeTrayAvailability(bool available = true) : available_(available) {}
     bool isAvailable() const override { return available_; }
+    bool acceptsIcon() const override { return available_ && accepts; }
     void set(bool available)
     {
         available_ = available;
         emit changed();
     }
+
+    bool accepts = true;
 
 private:
     bool available_;

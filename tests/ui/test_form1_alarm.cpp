@@ -66,7 +66,8 @@ private slots:
         ringAt(rig, kMonday);
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
-        QVERIFY(!tray->isVisible());
+        QVERIFY(!form.isInTray());
+        QVERIFY(tray->isVisible()); // up while there is a tray
         QVERIFY(form.engine().isRinging());
         QTimer *timer3 = control<QTimer>(form, "Timer3");
         QVERIFY(timer3->isActive());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tray icon's side of the window, on a platform without a system tray:
-// minimising hides the window all the same, and only the icon's own
-// activations act.
+// The tray icon's side of the window, with a tray that is there or not as
+// the test says (the real trays: test_tray_xvfb, test_tray_hosts_*):
+// minimising hides the window in the tray, the icon's activations toggle it,
+// and without a tray the window stays a minimised window.
 #include "window_rig.h"
 
 #include "ui/tray_codes.h"
@@ -36,7 +37,8 @@ private slots:
     }
 
     // Minimise, then activate the icon: the left button restores, the right
-    // opens the menu, anything else leaves the window in the tray.
+    // opens the menu, anything else leaves the window in the tray. The icon
+    // stays up throughout.
     void iconActivation_data() { activationCodes_data(); }
     void iconActivation()
     {
@@ -60,7 +62,8 @@ private slots:
 
         const bool restored = code == 514 || code == 515;
         QCOMPARE(form.isVisible(), restored);
-        QCOMPARE(tray->isVisible(), !restored);
+        QCOMPARE(form.isInTray(), !restored);
+        QVERIFY(tray->isVisible());
         QCOMPARE(popUp->isVisible(), code == 517);
         if (code != 517)
             return;
@@ -69,21 +72,87 @@ private slots:
         control<QAction>(form, "mRestore")->trigger();
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
-        QVERIFY(!tray->isVisible());
+        QVERIFY(!form.isInTray());
     }
 
-    // Restoring a shown window only brings it to the front.
-    void restoreWhileShown()
+    // On a shown window a click on the icon puts it into the tray (the way
+    // there where the compositor cannot minimise), a second brings it back;
+    // a double click, or "Restore", only brings a shown window to the front.
+    void clickToggles()
     {
         WindowRig rig;
         Form1 &form = rig.build();
+        QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
+        form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(tray->isVisible());
         const QRect before = form.geometry();
-        form.trayMessage(kTrayLeftButtonUp);
+        form.trayMessage(kTrayLeftDoubleClick);
+        control<QAction>(form, "mRestore")->trigger();
         QVERIFY(form.isVisible());
         QCOMPARE(form.geometry(), before);
+
+        emit tray->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(form.isHidden());
+        QVERIFY(form.isInTray());
+        emit tray->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isInTray());
+        QVERIFY(tray->isVisible());
+    }
+
+    // Without a tray there is no icon; a minimised window stays one, and a
+    // start at login is a minimised window that goes into a tray coming
+    // within the wait, but not into one coming later.
+    void withoutTray_data()
+    {
+        QTest::addColumn<bool>("trayInTime");
+        QTest::newRow("tray in time") << true;
+        QTest::newRow("tray too late") << false;
+    }
+    void withoutTray()
+    {
+        QFETCH(bool, trayInTime);
+        FakeTrayAvailability availability(false);
+        WindowRig rig;
+        rig.trayInUse = &availability;
+        Form1 &form = rig.build();
+        form.load();
+        form.startHidden();
+        QTRY_VERIFY(form.isVisible());
+        QVERIFY(form.isMinimized());
+        QVERIFY(!form.isInTray());
+        QVERIFY(!form.findChild<QSystemTrayIcon *>("trayIcon"));
+        if (!trayInTime)
+            form.restoreFromTray(); // the user took the window before the tray came
+        availability.set(true);
+        QTRY_COMPARE(form.isInTray(), trayInTime);
+        QTRY_COMPARE(form.isHidden(), trayInTime);
+        QVERIFY(control<QSystemTrayIcon>(form, "trayIcon")->isVisible());
+        // The tray goes: a minimised window again, the icon gone.
+        availability.set(false);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isInTray());
         QVERIFY(!control<QSystemTrayIcon>(form, "trayIcon")->isVisible());
+    }
+
+    // A tray host that does not take the icon: after the grace time the
+    // window comes back as a minimised window.
+    void iconNotAccepted()
+    {
+        FakeTrayAvailability availability(true);
+        availability.accepts = false;
+        WindowRig rig;
+        rig.trayInUse = &availability;
+        Form1 &form = rig.build();
+        form.load();
+        form.startHidden();
+        QVERIFY(form.isInTray());
+        QVERIFY(form.isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), Form1::kTrayAcceptanceMs + 3000);
+        QVERIFY(form.isMinimized());
+        QVERIFY(!form.isInTray());
     }
 
     // Mouse moves over the window's own surface, at the x positions that
@@ -107,7 +176,7 @@ private slots:
         QTest::qWait(20);
         QVERIFY(!control<QMenu>(form, "mPopUp")->isVisible());
         QVERIFY(form.isVisible());
-        QVERIFY(!control<QSystemTrayIcon>(form, "trayIcon")->isVisible());
+        QVERIFY(!form.isInTray());
     }
 
     // "Start at Login" sits between "Restore" and "Exit", shows what the

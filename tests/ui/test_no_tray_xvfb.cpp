@@ -30,7 +30,6 @@ private slots:
         WindowRig rig;
         rig.trayInUse = &availability;
         Form1 &form = rig.build();
-        QSystemTrayIcon *icon = control<QSystemTrayIcon>(form, "trayIcon");
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -44,13 +43,16 @@ private slots:
         QCOMPARE(wmState(window), QStringLiteral("Iconic"));
         QVERIFY(listedWindows().contains(window));
         QVERIFY(form.isMinimized());
-        QVERIFY(!icon->isVisible());
+        // No icon is made before there is a tray (Qt settles on the kind of
+        // tray with the first icon).
+        QVERIFY(!form.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon")));
 
         // A tray appears: the minimised window goes into it, as with a tray
         // from the start.
         XHelper tray;
         QVERIFY2(startTray(tray, [&] { return availability.isAvailable(); }), "trayer did not start");
         QTRY_VERIFY_WITH_TIMEOUT(form.isHidden(), 10000);
+        QSystemTrayIcon *icon = control<QSystemTrayIcon>(form, "trayIcon");
         QVERIFY(icon->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!listedWindows().contains(window), 10000);
 

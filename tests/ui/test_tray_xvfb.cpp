@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon on a real X server with a real system tray (trayer, an
 // XEmbed tray): minimise to the tray, restore with a real click on the
-// icon, and leave through the icon's menu.
+// icon, and leave through the icon's menu (the program's own menu, opened
+// once at the pointer).
 #include "window_rig.h"
 
 #include <QAction>
@@ -70,18 +71,20 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-        // Minimise: the window goes, the icon comes.
+        // The icon is up while there is a tray. Minimise: the window goes.
+        QVERIFY(tray->isVisible());
         form.setWindowState(Qt::WindowMinimized);
         QTRY_VERIFY(!form.isVisible());
-        QVERIFY(tray->isVisible());
+        QVERIFY(form.isInTray());
         QTRY_VERIFY_WITH_TIMEOUT(tray->geometry().isValid(), 10000);
         QTest::qWait(200);
 
-        // A left click on the icon restores the window and drops the icon.
+        // A left click on the icon restores the window; the icon stays.
         QVERIFY(clickAt(tray->geometry().center(), 1));
         QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), 10000);
         QVERIFY(!form.isMinimized());
-        QVERIFY(!tray->isVisible());
+        QVERIFY(!form.isInTray());
+        QVERIFY(tray->isVisible());
 
         // Back to the tray; a right click opens the menu; "Exit" ends it all.
         form.setWindowState(Qt::WindowMinimized);

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in the tray. The icon is up whenever a tray is there, so a
+// click on it can put a shown window into the tray even where the
+// compositor cannot minimise. The window is always reachable: shown, in a
+// tray whose host holds its icon, or (with no tray, or one that did not take
+// the icon within kTrayAcceptanceMs) a minimised window in the task bar.
+// Where it is follows from what the program knows for certain, the tray
+// host and whether it took the icon, never from a minimised state, which a
+// Wayland compositor does not report back.
+
+#include "form1.h"
+
+#include "tray_codes.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QTimer>
+
+namespace morrowtone {
+
+void Form1::setUpTray()
+{
+    trayToolTip_ = QStringLiteral("Morrowtone");
+    trayCheck_ = new QTimer(this);
+    trayCheck_->setSingleShot(true);
+    trayCheck_->setInterval(kTrayAcceptanceMs);
+    connect(trayCheck_, &QTimer::timeout, this, [this] {
+        if (inTray_ && !services_.tray.acceptsIcon())
+            leaveTray();
+    });
+    connect(&services_.tray, &TrayAvailability::changed, this, &Form1::followTray);
+    showTrayIconIfTray();
+}
+
+void Form1::showTrayIconIfTray()
+{
+    if (!unloaded_ && services_.tray.isAvailable()) {
+        mStartAtLogin->setChecked(services_.autostart.isEnabled());
+        trayIcon()->show();
+    } else if (tray_) {
+        tray_->hide();
+    }
+}
+
+QSystemTrayIcon *Form1::trayIcon()
+{
+    // Made only once a tray is there: Qt settles on the kind of tray (D-Bus
+    // or XEmbed) when it makes the first icon.
+    if (!tray_) {
+        tray_ = new QSystemTrayIcon(windowIcon(), this);
+        tray_->setObjectName(QStringLiteral("trayIcon"));
+        tray_->setToolTip(trayToolTip_);
+        // Exported over D-Bus (com.canonical.dbusmenu) on a StatusNotifier
+        // tray; an XEmbed tray's right click opens it here.
+        tray_->setContextMenu(mPopUp);
+        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (const auto code = trayNotificationCode(reason))
+                trayMessage(*code);
+        });
+    }
+    return tray_;
+}
+
+void Form1::showTrayToolTip(const QString &text)
+{
+    trayToolTip_ = text;
+    if (tray_)
+        tray_->setToolTip(text);
+}
+
+void Form1::startHidden()
+{
+    if (services_.tray.isAvailable()) {
+        moveToTray();
+        return;
+    }
+    // Many sessions start the panel after the autostart programs: until a
+    // tray comes, a minimised window in the task bar (on a compositor that
+    // cannot minimise, a shown one).
+    trayWait_ = QDeadlineTimer(kTrayWaitAtStartMs);
+    showMinimized();
+}
+
+void Form1::moveToTray()
+{
+    trayWait_ = QDeadlineTimer();
+    inTray_ = true;
+    showTrayIconIfTray();
+    trayCheck_->start();
+    if (!isMinimized()) {
+        hide();
+        return;
+    }
+    // Hiding inside the state change confuses some window managers; do it
+    // right after, unless the window was restored in between.
+    QTimer::singleShot(0, this, [this] {
+        if (inTray_)
+            hide();
+    });
+}
+
+void Form1::leaveTray()
+{
+    leaveTrayState();
+    showMinimized();
+}
+
+void Form1::leaveTrayState()
+{
+    inTray_ = false;
+    trayCheck_->stop();
+}
+
+void Form1::removeTrayIcon()
+{
+    // A firing alarm shows the window; the icon stays up while a tray is
+    // there.
+    leaveTrayState();
+    showTrayIconIfTray();
+}
+
+void Form1::trayMessage(int code)
+{
+    switch (code) {
+    case kTrayLeftButtonUp:
+        // A click puts a shown window into the tray (the only way there on
+        // a compositor without minimise) and brings a hidden one back.
+        if (isVisible() && !isMinimized() && services_.tray.isAvailable())
+            moveToTray();
+        else
+            restoreFromTray();
+        break;
+    case kTrayLeftDoubleClick:
+        restoreFromTray();
+        break;
+    case kTrayRightButtonUp: {
+        setForeground();
+        // An XEmbed tray's icon has opened the menu at the pointer already;
+        // a StatusNotifier host that asks for it names the place.
+        const std::optional<QPoint> at = services_.tray.takeMenuRequest();
+        if (!mPopUp->isVisible() || at)
+            mPopUp->popup(at.value_or(QCursor::pos()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Form1::restoreFromTray()
+{
+    trayWait_ = QDeadlineTimer();
+    showNormal();
+    setForeground();
+    show();
+    leaveTrayState();
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && !unloaded_) {
+        // Without a tray the window stays an ordinary minimised window, in
+        // the task bar, rather than hide where nothing could bring it back.
+        if (isMinimized() && !inTray_ && isVisible() && services_.tray.isAvailable())
+            moveToTray();
+    }
+    QWidget::changeEvent(event);
+}
+
+void Form1::followTray()
+{
+    if (unloaded_)
+        return;
+    const bool available = services_.tray.isAvailable();
+    showTrayIconIfTray();
+    if (inTray_) {
+        // The tray went away with the window in it, or its host dropped the
+        // icon (once it had time to take it).
+        if (!available || (!trayCheck_->isActive() && !services_.tray.acceptsIcon()))
+            leaveTray();
+        return;
+    }
+    if (!available || isHidden())
+        return;
+    if (isMinimized() || !trayWait_.hasExpired())
+        moveToTray();
+}
+
+} // namespace morrowtone

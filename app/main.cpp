@@ -7,25 +7,25 @@
 #include "cd/cdrom_track_file_source.h"
 #include "cd/cls_cda.h"
 #include "cd/drive_probe.h"
-#include "engine/clock.h"
-#include "settings/settings_store.h"
-#include "sound/pulse_connection.h"
-#include "sound/pulse_mixer.h"
-#include "sound/pulse_wave_player.h"
 #include "desktop/autostart.h"
 #include "desktop/dbus_alarm_notifier.h"
 #include "desktop/file_opener.h"
 #include "desktop/file_picker.h"
-#include "ui/form1.h"
 #include "desktop/helper_wake_timer.h"
-#include "desktop/timerfd_wall_clock_timer.h"
 #include "desktop/links.h"
 #include "desktop/logind_sleep_watcher.h"
 #include "desktop/private_folder.h"
 #include "desktop/save_failure_reporter.h"
 #include "desktop/signal_watcher.h"
 #include "desktop/single_instance.h"
+#include "desktop/timerfd_wall_clock_timer.h"
 #include "desktop/tray_availability.h"
+#include "engine/clock.h"
+#include "settings/settings_store.h"
+#include "sound/pulse_connection.h"
+#include "sound/pulse_mixer.h"
+#include "sound/pulse_wave_player.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -58,8 +58,8 @@ ProgramFiles findProgramFiles(const CommandLine &commandLine)
     ProgramFileFacts facts;
     facts.executableFolder = executableFolder.path();
     facts.blankBesideExecutable = QFileInfo(executableFolder.filePath(QStringLiteral("blank.wav"))).isFile();
-    facts.blankInstalled =
-        QFileInfo(executableFolder.filePath(QStringLiteral("../share/morrowtone/blank.wav"))).isFile();
+    facts.blankInstalled
+        = QFileInfo(executableFolder.filePath(QStringLiteral("../share/morrowtone/blank.wav"))).isFile();
     facts.configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     facts.workingFolder = QDir::currentPath();
     facts.settingsOption = commandLine.settingsFile;
@@ -182,9 +182,9 @@ int main(int argc, char *argv[])
         warn(QStringLiteral("no wall-clock timer (%1): alarms cannot ring").arg(wallClock.errorString()));
 
     ScheduleModel model;
-    Form1 window(model, {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); },
-                         fileOpener, linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer,
-                         sleepWatcher, wallClock});
+    Form1 window(model,
+                 {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); }, fileOpener,
+                  linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer, sleepWatcher, wallClock});
     SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
     QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);

@@ -13,8 +13,8 @@ ProgramFiles locateProgramFiles(const ProgramFileFacts &facts)
         files.dataFolder = QDir::cleanPath(executableFolder.filePath(QStringLiteral("../share/morrowtone")));
         files.privateFolder = QDir::cleanPath(QDir(facts.configFolder).filePath(QStringLiteral("morrowtone")));
         files.settingsFile = files.privateFolder + QStringLiteral("/settings.txt");
-        files.wakeHelper = QDir::cleanPath(executableFolder.filePath(QString::fromUtf8(kWakeHelperFromBin)
-                                                                     + QStringLiteral("/morrowtone-wake")));
+        files.wakeHelper = QDir::cleanPath(
+            executableFolder.filePath(QString::fromUtf8(kWakeHelperFromBin) + QStringLiteral("/morrowtone-wake")));
         files.autostartMarker = files.privateFolder + QStringLiteral("/autostart-offered");
     } else {
         files.dataFolder = QDir::cleanPath(facts.executableFolder);

@@ -29,8 +29,7 @@ std::unique_ptr<AudioSectorReader> AudioSectorReader::open(const std::string &de
 }
 
 AudioSectorReader::AudioSectorReader(CdioHandle cdio, DiscToc toc, Mode mode)
-    : cdio_(std::move(cdio))
-    , toc_(std::move(toc))
+    : cdio_(std::move(cdio)), toc_(std::move(toc))
 {
     if (mode == Mode::Plain)
         return;

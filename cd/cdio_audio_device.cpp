@@ -8,10 +8,8 @@
 namespace morrowtone {
 
 CdioAudioDevice::CdioAudioDevice(PulseConnection &connection, QString devicePath)
-    : devicePath_(std::move(devicePath))
-    , playback_(connection)
-{
-}
+    : devicePath_(std::move(devicePath)), playback_(connection)
+{}
 
 std::uint32_t CdioAudioDevice::sendCommand(const QString &command)
 {

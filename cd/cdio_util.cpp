@@ -14,9 +14,7 @@ namespace morrowtone {
 
 namespace {
 
-void quietLog(cdio_log_level_t, const char *)
-{
-}
+void quietLog(cdio_log_level_t, const char *) {}
 
 void silenceCdio()
 {
@@ -26,10 +24,7 @@ void silenceCdio()
 
 } // namespace
 
-void CdioCloser::operator()(CdIo_t *cdio) const
-{
-    cdio_destroy(cdio);
-}
+void CdioCloser::operator()(CdIo_t *cdio) const { cdio_destroy(cdio); }
 
 CdioHandle openCdio(const QString &devicePath)
 {

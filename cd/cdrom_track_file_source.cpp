@@ -8,19 +8,13 @@ namespace morrowtone {
 
 CdromTrackFileSource::CdromTrackFileSource(QStringList devicePaths)
     : CdromTrackFileSource(std::move(devicePaths), [](const QString &path) { return readDiscToc(path); })
-{
-}
+{}
 
 CdromTrackFileSource::CdromTrackFileSource(QStringList devicePaths, TocReader reader)
-    : devicePaths_(std::move(devicePaths))
-    , reader_(std::move(reader))
-{
-}
+    : devicePaths_(std::move(devicePaths)), reader_(std::move(reader))
+{}
 
-void CdromTrackFileSource::refresh()
-{
-    tocs_.clear();
-}
+void CdromTrackFileSource::refresh() { tocs_.clear(); }
 
 const std::optional<DiscToc> &CdromTrackFileSource::toc(const QString &devicePath)
 {

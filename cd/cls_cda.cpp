@@ -40,15 +40,9 @@ std::optional<qint64> parseMinutesSeconds(const QString &text)
 
 } // namespace
 
-ClsCDA::ClsCDA(TrackFileSource &source)
-    : source_(source)
-{
-}
+ClsCDA::ClsCDA(TrackFileSource &source) : source_(source) {}
 
-bool ClsCDA::FileExists(const QString &path)
-{
-    return source_.fileLength(path).has_value();
-}
+bool ClsCDA::FileExists(const QString &path) { return source_.fileLength(path).has_value(); }
 
 QString ClsCDA::TrackFilePath(qint32 sTrack) const
 {
@@ -66,10 +60,7 @@ void ClsCDA::CD_Drive(const QString &sDriveLetter)
         driveLetter = candidate;
 }
 
-QString ClsCDA::CD_Drive() const
-{
-    return driveLetter.toUpper() + QStringLiteral(":");
-}
+QString ClsCDA::CD_Drive() const { return driveLetter.toUpper() + QStringLiteral(":"); }
 
 qint32 ClsCDA::NumberOfTracks()
 {

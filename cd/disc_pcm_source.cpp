@@ -110,8 +110,7 @@ void readDisc(const std::shared_ptr<DiscPcmSource::Shared> &shared, const std::s
 
 } // namespace
 
-DiscPcmSource::DiscPcmSource(const QString &devicePath, int track)
-    : shared_(std::make_shared<Shared>())
+DiscPcmSource::DiscPcmSource(const QString &devicePath, int track) : shared_(std::make_shared<Shared>())
 {
     // Detached: the worker holds its own reference to the buffer, so a read
     // that stalls in the drive delays nobody but itself.
@@ -131,10 +130,7 @@ DiscPcmSource::~DiscPcmSource()
     shared_->changed.notify_all();
 }
 
-PcmFormat DiscPcmSource::format() const
-{
-    return PcmFormat{44100, 2};
-}
+PcmFormat DiscPcmSource::format() const { return PcmFormat{44100, 2}; }
 
 qint64 DiscPcmSource::read(qint16 *out, qint64 frames)
 {

@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
         QFile file(QString::fromLocal8Bit(output));
         written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         for (int y = 0; written && y < size; ++y)
-            written = file.write(reinterpret_cast<const char *>(image.constScanLine(y)), qint64(size) * 4) == qint64(size) * 4;
+            written = file.write(reinterpret_cast<const char *>(image.constScanLine(y)), qint64(size) * 4)
+                == qint64(size) * 4;
         written = written && file.flush();
     } else if (!image.isNull()) {
         written = image.save(QString::fromLocal8Bit(output), "PNG");

@@ -84,8 +84,7 @@ QString desktopStringValue(const QString &value)
 XdgAutostart::XdgAutostart(QString userFolder, QStringList systemFolders, QString entryName, QString executable)
     : userFolder_(std::move(userFolder)), systemFolders_(std::move(systemFolders)), entryName_(std::move(entryName)),
       executable_(std::move(executable))
-{
-}
+{}
 
 QString XdgAutostart::userEntryPath() const { return QDir(userFolder_).filePath(entryName_); }
 

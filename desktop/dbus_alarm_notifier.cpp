@@ -138,8 +138,8 @@ void DbusAlarmNotifier::closeAlarm()
 
 void DbusAlarmNotifier::closeNotification(uint id)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                       QStringLiteral("CloseNotification"));
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
     call << id;
     // The answer tells nothing needed: the notification is gone either way.
     bus_.asyncCall(call);
@@ -185,8 +185,8 @@ void DbusAlarmNotifier::programEnding(bool tellQuit)
             bus_.call(call, QDBus::Block, static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
     };
     if (alarmId_ != 0) {
-        QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                            QStringLiteral("CloseNotification"));
+        QDBusMessage close
+            = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
         close << alarmId_;
         alarmId_ = 0;
         deliver(close);

@@ -76,8 +76,8 @@ private:
     void alarmAnswered(uint id, const QString &server);
     void serviceSaid(const ServiceSignal &signal);
     void closeNotification(uint id);
-    QDBusMessage notifyCall(uint replacesId, const QString &summary, const QString &body,
-                            const QStringList &actions, const QVariantMap &hints, int expireTimeout) const;
+    QDBusMessage notifyCall(uint replacesId, const QString &summary, const QString &body, const QStringList &actions,
+                            const QVariantMap &hints, int expireTimeout) const;
 
     QDBusConnection bus_;
     QString iconName_;

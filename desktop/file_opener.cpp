@@ -9,15 +9,9 @@
 
 namespace morrowtone {
 
-DesktopFileOpener::DesktopFileOpener()
-    : desktopOpen_([](const QUrl &url) { return QDesktopServices::openUrl(url); })
-{
-}
+DesktopFileOpener::DesktopFileOpener() : desktopOpen_([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {}
 
-DesktopFileOpener::DesktopFileOpener(DesktopOpen desktopOpen)
-    : desktopOpen_(std::move(desktopOpen))
-{
-}
+DesktopFileOpener::DesktopFileOpener(DesktopOpen desktopOpen) : desktopOpen_(std::move(desktopOpen)) {}
 
 bool DesktopFileOpener::open(const QString &path)
 {

@@ -18,16 +18,15 @@ public:
     // its folder with the file's name filled in; empty: the platform's
     // default) with one Qt name filter ("*.wav (*.wav)" style). Returns the
     // chosen file's full path, or nothing when cancelled.
-    virtual std::optional<QString> getOpenFileName(QWidget *parent, const QString &startPath,
-                                                   const QString &filter) = 0;
+    virtual std::optional<QString> getOpenFileName(QWidget *parent, const QString &startPath, const QString &filter)
+        = 0;
 };
 
 // QFileDialog with the platform's title and options (the native dialog where
 // the desktop has one).
 class DialogFilePicker final : public FilePicker {
 public:
-    std::optional<QString> getOpenFileName(QWidget *parent, const QString &startPath,
-                                           const QString &filter) override;
+    std::optional<QString> getOpenFileName(QWidget *parent, const QString &startPath, const QString &filter) override;
 };
 
 // The wave file and file-to-run pickers of the seven days. Each day has one

@@ -50,10 +50,7 @@ QUrl mailLink(const LinkTargets &targets)
     return url;
 }
 
-QUrl webLink(const LinkTargets &targets)
-{
-    return isWebAddress(targets.webPage) ? targets.webPage : QUrl();
-}
+QUrl webLink(const LinkTargets &targets) { return isWebAddress(targets.webPage) ? targets.webPage : QUrl(); }
 
 QUrl donationLink(const LinkTargets &targets)
 {

@@ -7,8 +7,7 @@
 
 namespace morrowtone {
 
-LogindSleepWatcher::LogindSleepWatcher(const QDBusConnection &systemBus, QObject *parent)
-    : SleepWatcher(parent)
+LogindSleepWatcher::LogindSleepWatcher(const QDBusConnection &systemBus, QObject *parent) : SleepWatcher(parent)
 {
     QDBusConnection bus = systemBus;
     if (!bus.isConnected())

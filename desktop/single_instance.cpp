@@ -100,13 +100,11 @@ QString canonicalSettingsPath(const QString &settingsFile)
     return file.filePath();
 }
 
-SingleInstance::SingleInstance(QString runtimeFolder, const QString &settingsFile, QObject *parent)
-    : QObject(parent)
+SingleInstance::SingleInstance(QString runtimeFolder, const QString &settingsFile, QObject *parent) : QObject(parent)
 {
-    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(canonicalSettingsPath(settingsFile)),
-                                                     QCryptographicHash::Sha256);
-    base_ = QDir(runtimeFolder).filePath(QStringLiteral("morrowtone-")
-                                         + QString::fromLatin1(hash.toHex().left(32)));
+    const QByteArray hash
+        = QCryptographicHash::hash(QFile::encodeName(canonicalSettingsPath(settingsFile)), QCryptographicHash::Sha256);
+    base_ = QDir(runtimeFolder).filePath(QStringLiteral("morrowtone-") + QString::fromLatin1(hash.toHex().left(32)));
 }
 
 SingleInstance::~SingleInstance()
@@ -223,8 +221,8 @@ bool SingleInstance::sendShow()
         const QByteArray &message = kShowMessage;
         qsizetype written = 0;
         while (written < message.size() && waitFor(fd, POLLOUT, kSendTimeoutMs)) {
-            const ssize_t n = ::send(fd, message.constData() + written, static_cast<std::size_t>(message.size() - written),
-                                     MSG_NOSIGNAL);
+            const ssize_t n = ::send(fd, message.constData() + written,
+                                     static_cast<std::size_t>(message.size() - written), MSG_NOSIGNAL);
             if (n < 0 && errno != EINTR && errno != EAGAIN)
                 break;
             written += std::max<ssize_t>(n, 0);

@@ -16,10 +16,8 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kEpochJulianDay = 2440588; // 1970-01-01
 } // namespace
 
-AlarmEngine::AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmActions &actions,
-                         QLocale locale)
-    : model_(model), clock_(clock), actions_(actions), locale_(std::move(locale)),
-      timeFormat_(longTimeFormat(locale_))
+AlarmEngine::AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmActions &actions, QLocale locale)
+    : model_(model), clock_(clock), actions_(actions), locale_(std::move(locale)), timeFormat_(longTimeFormat(locale_))
 {
     // The seconds from here to the first tick count too: the window is
     // still starting up (mixer, settings, CD probe) when the engine is made.
@@ -27,10 +25,7 @@ AlarmEngine::AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmAc
         lastExamined_ = now.toSecsSinceEpoch() - 1;
 }
 
-bool AlarmEngine::focusesHiddenButton(int dayIndex, int slot)
-{
-    return dayIndex == 4 || (dayIndex == 5 && slot == 0);
-}
+bool AlarmEngine::focusesHiddenButton(int dayIndex, int slot) { return dayIndex == 4 || (dayIndex == 5 && slot == 0); }
 
 void AlarmEngine::tick()
 {
@@ -82,8 +77,7 @@ void AlarmEngine::tick()
     }
 }
 
-void AlarmEngine::examineSecond(std::int64_t second, const QDate &date, const QTime &timeOfDay,
-                                const QDateTime &zoneOf)
+void AlarmEngine::examineSecond(std::int64_t second, const QDate &date, const QTime &timeOfDay, const QDateTime &zoneOf)
 {
     const int today = dayIndexOf(date);
     // Only today's two slots can match; the others are tested and fail.
@@ -92,8 +86,7 @@ void AlarmEngine::examineSecond(std::int64_t second, const QDate &date, const QT
         const QTime &t = slotTime(day, slot);
         // A time the clock repeats (the hour a clock set back for winter
         // shows twice) rings at its first coming only.
-        if (isOn(slotArmed(day, slot)) && sameSecondOfDay(t, timeOfDay)
-            && !repeatsEarlierLocalTime(second, zoneOf))
+        if (isOn(slotArmed(day, slot)) && sameSecondOfDay(t, timeOfDay) && !repeatsEarlierLocalTime(second, zoneOf))
             fire({today, slot, t});
     }
     if (!snoozes_.empty()) {
@@ -116,9 +109,8 @@ std::vector<PendingSnooze> AlarmEngine::takeSnoozes(std::int64_t second, bool or
 
 void AlarmEngine::forgetSnoozeOf(int dayIndex, int slot)
 {
-    std::erase_if(snoozes_, [&](const PendingSnooze &snooze) {
-        return snooze.dayIndex == dayIndex && snooze.slot == slot;
-    });
+    std::erase_if(snoozes_,
+                  [&](const PendingSnooze &snooze) { return snooze.dayIndex == dayIndex && snooze.slot == slot; });
 }
 
 void AlarmEngine::fire(const Firing &firing)
@@ -172,15 +164,9 @@ void AlarmEngine::keyPress()
         dismiss();
 }
 
-void AlarmEngine::hiddenButtonClicked()
-{
-    dismiss();
-}
+void AlarmEngine::hiddenButtonClicked() { dismiss(); }
 
-void AlarmEngine::stopFromNotification()
-{
-    dismiss();
-}
+void AlarmEngine::stopFromNotification() { dismiss(); }
 
 void AlarmEngine::dismiss()
 {

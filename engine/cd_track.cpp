@@ -7,8 +7,7 @@ namespace morrowtone {
 
 std::optional<std::int16_t> convertCdTrack(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^([+-]?)(\d*)(?:\.(\d*))?$)"));
+    static const QRegularExpression number(QStringLiteral(R"(^([+-]?)(\d*)(?:\.(\d*))?$)"));
     const auto match = number.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

@@ -39,13 +39,9 @@ LocalSeconds::LocalSeconds(const QDateTime &zoneOf)
     : zoneOf_(zoneOf),
       // Room for the dates of the week before the reference and the two weeks after it.
       firstSampledDay_(zoneOf.date().toJulianDay() - 12)
-{
-}
+{}
 
-int LocalSeconds::offsetAt(std::int64_t second) const
-{
-    return atEpochSecond(second, zoneOf_).offsetFromUtc();
-}
+int LocalSeconds::offsetAt(std::int64_t second) const { return atEpochSecond(second, zoneOf_).offsetFromUtc(); }
 
 // The offset in force at the wall-clock start of a day taken as UTC, which is
 // within a day of that day's real start in any zone.

@@ -9,9 +9,8 @@
 
 namespace morrowtone {
 
-QList<MissedAlarm> missedAlarms(const ScheduleModel &model, std::int64_t firstSecond,
-                                std::int64_t lastSecond, const QDateTime &zoneOf,
-                                std::span<const PendingSnooze> snoozes)
+QList<MissedAlarm> missedAlarms(const ScheduleModel &model, std::int64_t firstSecond, std::int64_t lastSecond,
+                                const QDateTime &zoneOf, std::span<const PendingSnooze> snoozes)
 {
     if (firstSecond > lastSecond)
         return {};
@@ -39,13 +38,13 @@ QList<MissedAlarm> missedAlarms(const ScheduleModel &model, std::int64_t firstSe
     }
     for (const PendingSnooze &snooze : snoozes) {
         if (snooze.dueSecond >= firstSecond && snooze.dueSecond <= lastSecond)
-            found.push_back({snooze.dueSecond, MissedAlarm{snooze.dayIndex, snooze.slot, snooze.slotTime, QDateTime(), true}});
+            found.push_back(
+                {snooze.dueSecond, MissedAlarm{snooze.dayIndex, snooze.slot, snooze.slotTime, QDateTime(), true}});
     }
 
     // Found date by date, slots in table order, snoozes last: a stable sort by
     // the second keeps that order within one second.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Found &a, const Found &b) { return a.second < b.second; });
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.second < b.second; });
     QList<MissedAlarm> result;
     result.reserve(static_cast<qsizetype>(found.size()));
     for (Found &f : found) {

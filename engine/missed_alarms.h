@@ -31,8 +31,7 @@ struct MissedAlarm {
 // time, the same seconds at which the tick would have fired it, and each
 // snooze due in that range. Oldest first; in one second, slots in table order
 // and then snoozes. Meant for ranges of days, not years: it visits each date.
-QList<MissedAlarm> missedAlarms(const ScheduleModel &model, std::int64_t firstSecond,
-                                std::int64_t lastSecond, const QDateTime &zoneOf,
-                                std::span<const PendingSnooze> snoozes = {});
+QList<MissedAlarm> missedAlarms(const ScheduleModel &model, std::int64_t firstSecond, std::int64_t lastSecond,
+                                const QDateTime &zoneOf, std::span<const PendingSnooze> snoozes = {});
 
 } // namespace morrowtone

@@ -29,10 +29,7 @@ QString withoutTimeZone(const QString &format)
     return out.simplified();
 }
 
-QString shortTimeFormat(const QLocale &locale)
-{
-    return withoutTimeZone(locale.timeFormat(QLocale::ShortFormat));
-}
+QString shortTimeFormat(const QLocale &locale) { return withoutTimeZone(locale.timeFormat(QLocale::ShortFormat)); }
 
 // Whether a format shows the day period (an 'a' or 'A' outside quotes).
 bool hasDayPeriod(const QString &format)
@@ -110,8 +107,8 @@ const std::vector<TimeForm> &everyLocaleTimeForm()
     static const std::vector<TimeForm> forms = [] {
         std::vector<TimeForm> out;
         QSet<QString> seen;
-        const QList<QLocale> locales =
-            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const QList<QLocale> locales
+            = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         for (const QLocale &locale : locales) {
             for (const QString &format : {longTimeFormat(locale), shortTimeFormat(locale)}) {
                 QString key = format + QChar(0) + locale.zeroDigit();
@@ -166,8 +163,10 @@ std::optional<QTime> parseTimeInLocale(const QString &text, const QLocale &local
     // Forms that read under every locale: 24-hour and English 12-hour clocks.
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
     static const QString fixedFormats[] = {
-        QStringLiteral("H:mm:ss"), QStringLiteral("H:mm"),
-        QStringLiteral("h:mm:ss AP"), QStringLiteral("h:mm AP"),
+        QStringLiteral("H:mm:ss"),
+        QStringLiteral("H:mm"),
+        QStringLiteral("h:mm:ss AP"),
+        QStringLiteral("h:mm AP"),
     };
     const QString upper = trimmed.toUpper();
     for (const QString &format : fixedFormats) {

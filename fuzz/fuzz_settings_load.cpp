@@ -21,19 +21,19 @@ namespace {
 QString settingsFolder()
 {
     // In memory where the system offers it: a save syncs to disk.
-    static const QTemporaryDir dir(QFile::exists(QStringLiteral("/dev/shm"))
-                                       ? QStringLiteral("/dev/shm/morrowtone-fuzz-XXXXXX")
-                                       : QString());
+    static const QTemporaryDir dir(
+        QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/morrowtone-fuzz-XXXXXX") : QString());
     return dir.path();
 }
 
 const QLocale &localeFor(size_t size)
 {
     static const QLocale locales[] = {
-        QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("ja_JP")),
-        QLocale(QStringLiteral("ko_KR")), QLocale(QStringLiteral("ar_EG")), QLocale(QStringLiteral("fa_IR")),
-        QLocale(QStringLiteral("hi_IN")), QLocale(QStringLiteral("th_TH")), QLocale(QStringLiteral("zh_CN")),
-        QLocale::c(),
+        QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("de_DE")),
+        QLocale(QStringLiteral("ja_JP")), QLocale(QStringLiteral("ko_KR")),
+        QLocale(QStringLiteral("ar_EG")), QLocale(QStringLiteral("fa_IR")),
+        QLocale(QStringLiteral("hi_IN")), QLocale(QStringLiteral("th_TH")),
+        QLocale(QStringLiteral("zh_CN")), QLocale::c(),
     };
     return locales[size % std::size(locales)];
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 // Temporary files are named "<file>.new-<random number in base 36>".
 constexpr QLatin1String kTemporaryInfix(".new-");
-constexpr qsizetype kMaxTemporarySuffix = 13;  // 2^64 in base 36
+constexpr qsizetype kMaxTemporarySuffix = 13; // 2^64 in base 36
 
 FileOutcome done() { return {true, {}}; }
 FileOutcome failed(int error) { return {false, qt_error_string(error)}; }
@@ -77,7 +77,8 @@ QString finalTarget(const QString &path, int &error)
 // Whether fd is still the file named path (not deleted or replaced since).
 bool isNamed(int fd, const QByteArray &path)
 {
-    struct stat held {}, named {};
+    struct stat held {
+    }, named{};
     return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
         && held.st_ino == named.st_ino;
 }
@@ -177,8 +178,8 @@ void removeStaleTemporariesOf(const QString &target)
 {
     const QString folder = folderOf(target);
     const QString prefix = nameOf(target) + kTemporaryInfix;
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         if (!isTemporaryOf(name, prefix))
             continue;
@@ -253,8 +254,7 @@ FileOutcome createFile(const QString &path, const QByteArray &data)
         return failed(error);
     const QByteArray nativeTemporary = native(temporary.path);
     const QByteArray nativeTarget = native(target);
-    if (::renameat2(AT_FDCWD, nativeTemporary.constData(), AT_FDCWD, nativeTarget.constData(), RENAME_NOREPLACE)
-        == 0) {
+    if (::renameat2(AT_FDCWD, nativeTemporary.constData(), AT_FDCWD, nativeTarget.constData(), RENAME_NOREPLACE) == 0) {
         ::close(temporary.fd);
         syncFolder(folderOf(target));
         return done();

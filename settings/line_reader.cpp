@@ -15,7 +15,7 @@ namespace {
 constexpr qsizetype kChunkBytes = 64 * 1024;
 // Room for the CRs that end a line at the length bound (CR CR LF).
 constexpr qsizetype kLineEndSlack = 2;
-}
+} // namespace
 
 LineReader::LineReader(const QString &path)
 {

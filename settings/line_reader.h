@@ -23,9 +23,9 @@ public:
     static constexpr qint64 kMaxTotalBytes = qint64(256) << 20;
 
     enum class Result {
-        Line,     // a line was read
-        TooLong,  // a line was there but exceeded kMaxLineBytes
-        End,      // no further line (end of file, read error, not opened)
+        Line,    // a line was read
+        TooLong, // a line was there but exceeded kMaxLineBytes
+        End,     // no further line (end of file, read error, not opened)
     };
 
     // Opens the file and reads its first bytes.

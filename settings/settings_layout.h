@@ -19,8 +19,7 @@ inline constexpr int kLinesPerDay = 10;
 // Calls f once per line of settings.txt, in line order, with a reference to
 // the field that line holds: CheckValue& for a check state, std::int32_t& for
 // the volume, QTime& for a time and QString& for a text. Model may be const.
-template <class Model, class F>
-void forEachField(Model &model, F &&f)
+template<class Model, class F> void forEachField(Model &model, F &&f)
 {
     static_assert(std::is_same_v<std::remove_const_t<Model>, ScheduleModel>);
     auto &options = model.options;

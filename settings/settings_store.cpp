@@ -32,12 +32,12 @@ QByteArray defaultFileContents()
         out += on + kLineEnd;
         out += "7:15:00 AM\r\n";
         out += on + kLineEnd;
-        out += "0\r\n"      // play a wave sound
-               "\r\n"       // wave file
-               "0\r\n"      // play an audio CD
-               "1\r\n"      // track
-               "0\r\n"      // run a file
-               "\r\n";      // file to run
+        out += "0\r\n" // play a wave sound
+               "\r\n"  // wave file
+               "0\r\n" // play an audio CD
+               "1\r\n" // track
+               "0\r\n" // run a file
+               "\r\n"; // file to run
     }
     return out;
 }
@@ -63,17 +63,16 @@ QString decodeLine(const QByteArray &line)
 
 // Converts a line that was read and sets its field; a line that does not
 // convert, or a value the field refuses, leaves the field as it was.
-template <class Field>
-void setField(Field &field, const QByteArray &line, const QLocale &locale)
+template<class Field> void setField(Field &field, const QByteArray &line, const QLocale &locale)
 {
     if constexpr (std::is_same_v<Field, CheckValue>) {
-        const auto v = parseNumberLine(line, std::numeric_limits<CheckValue>::min(),
-                                       std::numeric_limits<CheckValue>::max());
+        const auto v
+            = parseNumberLine(line, std::numeric_limits<CheckValue>::min(), std::numeric_limits<CheckValue>::max());
         if (v && isValidCheckValue(static_cast<int>(*v)))
             field = static_cast<CheckValue>(*v);
     } else if constexpr (std::is_same_v<Field, std::int32_t>) {
-        const auto v = parseNumberLine(line, std::numeric_limits<std::int32_t>::min(),
-                                       std::numeric_limits<std::int32_t>::max());
+        const auto v
+            = parseNumberLine(line, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
         if (v && isValidVolume(*v))
             field = static_cast<std::int32_t>(*v);
     } else if constexpr (std::is_same_v<Field, QTime>) {
@@ -102,10 +101,7 @@ bool SettingsStore::settingsFileExists() const
     return info.exists() && info.isFile() && info.size() > 0;
 }
 
-void SettingsStore::removeStaleTemporaryFiles() const
-{
-    removeStaleTemporaries(path());
-}
+void SettingsStore::removeStaleTemporaryFiles() const { removeStaleTemporaries(path()); }
 
 void SettingsStore::WriteDefaultSettings() const
 {
@@ -141,7 +137,7 @@ void SettingsStore::LoadSettings(ScheduleModel &model) const
             return;
         }
         if (result == LineReader::Result::TooLong)
-            return;  // does not convert: the field keeps its value
+            return; // does not convert: the field keeps its value
         setField(field, line, locale_);
     });
 }
@@ -156,8 +152,7 @@ SaveResult SettingsStore::SaveSettings(const ScheduleModel &model) const
             out += numberLine(field);
         } else if constexpr (std::is_same_v<Field, QTime>) {
             // A time without a value is midnight, as the time box shows it.
-            const QTime t = field.isValid() ? QTime(field.hour(), field.minute(), field.second())
-                                            : QTime(0, 0, 0);
+            const QTime t = field.isValid() ? QTime(field.hour(), field.minute(), field.second()) : QTime(0, 0, 0);
             out += formatStoredTime(t, locale_).toUtf8();
         } else {
             static_assert(std::is_same_v<Field, QString>);

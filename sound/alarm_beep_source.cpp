@@ -20,8 +20,7 @@ double tone(double t, double frequency)
 }
 } // namespace
 
-AlarmBeepSource::AlarmBeepSource(PcmFormat format)
-    : format_(format)
+AlarmBeepSource::AlarmBeepSource(PcmFormat format) : format_(format)
 {
     if (format_.sampleRate <= 0)
         format_.sampleRate = kSampleRate;

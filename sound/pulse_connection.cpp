@@ -26,8 +26,7 @@ struct PulseConnection::TimedTask {
     std::function<void()> task;
 };
 
-PulseConnection::PulseConnection(const QString &server)
-    : server_(server.toUtf8())
+PulseConnection::PulseConnection(const QString &server) : server_(server.toUtf8())
 {
     mainloop_ = pa_threaded_mainloop_new();
     if (!mainloop_)
@@ -147,10 +146,7 @@ void PulseConnection::onTimedTask(pa_mainloop_api *api, pa_time_event *event, co
     task();
 }
 
-pa_context *PulseConnection::context() const
-{
-    return ready_.load() ? context_ : nullptr;
-}
+pa_context *PulseConnection::context() const { return ready_.load() ? context_ : nullptr; }
 
 void PulseConnection::dropContext()
 {
@@ -191,8 +187,7 @@ void PulseConnection::ensureConnected()
 
 // A call may unregister clients, so the loop runs over a copy and skips
 // those no longer registered.
-template <class Call>
-void PulseConnection::forEachClient(Call call)
+template<class Call> void PulseConnection::forEachClient(Call call)
 {
     const auto clients = clients_;
     for (PulseClient *client : clients) {
@@ -273,10 +268,7 @@ void PulseConnection::onRetry(pa_mainloop_api *api, pa_time_event *event, const 
     connection->ensureConnected();
 }
 
-void PulseConnection::addClient(PulseClient *client)
-{
-    clients_.push_back(client);
-}
+void PulseConnection::addClient(PulseClient *client) { clients_.push_back(client); }
 
 void PulseConnection::removeClient(PulseClient *client)
 {

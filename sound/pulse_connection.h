@@ -72,8 +72,7 @@ public:
     bool isClosed() const { return closed_; }
 
 private:
-    template <class Client>
-    friend class PulseClientHandle;
+    template<class Client> friend class PulseClientHandle;
     PulseConnection &connection_;
     bool closed_ = false;
 };
@@ -132,8 +131,7 @@ private:
     bool anyClientWantsConnection() const;
     // Calls `call` on each registered client, in order; a client that an
     // earlier call unregistered is skipped.
-    template <class Call>
-    void forEachClient(Call call);
+    template<class Call> void forEachClient(Call call);
 
     QByteArray server_;
     pa_threaded_mainloop *mainloop_ = nullptr;
@@ -159,11 +157,9 @@ private:
 // marks it closed, unregisters it and lets it go of what it holds on the
 // server (onClosed()). Tasks queued for it from here (post()) skip it once
 // it is closed; the client itself lives on until the last of them is gone.
-template <class Client>
-class PulseClientHandle {
+template<class Client> class PulseClientHandle {
 public:
-    explicit PulseClientHandle(PulseConnection &connection)
-        : client_(std::make_shared<Client>(connection))
+    explicit PulseClientHandle(PulseConnection &connection) : client_(std::make_shared<Client>(connection))
     {
         connection.post([client = client_] {
             if (!client->closed_)
@@ -184,8 +180,7 @@ public:
 
     // Any thread: runs work(client) on the sound thread, unless the client
     // has been closed by then. `work` must be copyable.
-    template <class Work>
-    void post(Work work) const
+    template<class Work> void post(Work work) const
     {
         client_->connection().post([client = client_, work = std::move(work)]() mutable {
             if (!client->closed_)

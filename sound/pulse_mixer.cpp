@@ -222,17 +222,11 @@ struct PulseMixer::State final : PulseClient {
     }
 };
 
-PulseMixer::PulseMixer(PulseConnection &connection)
-    : state_(connection)
-{
-}
+PulseMixer::PulseMixer(PulseConnection &connection) : state_(connection) {}
 
 PulseMixer::~PulseMixer() = default;
 
-bool PulseMixer::open()
-{
-    return state_.connection().waitUntilConnected(kOpenTimeout);
-}
+bool PulseMixer::open() { return state_.connection().waitUntilConnected(kOpenTimeout); }
 
 bool PulseMixer::FindVolumeControl()
 {

@@ -222,22 +222,13 @@ struct PulsePlayback::State final : PulseClient {
     }
 };
 
-PulsePlayback::PulsePlayback(PulseConnection &connection)
-    : state_(connection)
-{
-}
+PulsePlayback::PulsePlayback(PulseConnection &connection) : state_(connection) {}
 
 PulsePlayback::~PulsePlayback() = default;
 
-void PulsePlayback::play(std::unique_ptr<PcmSource> source)
-{
-    start(std::move(source), true);
-}
+void PulsePlayback::play(std::unique_ptr<PcmSource> source) { start(std::move(source), true); }
 
-void PulsePlayback::playIfConnected(std::unique_ptr<PcmSource> source)
-{
-    start(std::move(source), false);
-}
+void PulsePlayback::playIfConnected(std::unique_ptr<PcmSource> source) { start(std::move(source), false); }
 
 void PulsePlayback::start(std::unique_ptr<PcmSource> source, bool waitForServer)
 {

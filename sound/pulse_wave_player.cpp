@@ -19,8 +19,8 @@ namespace morrowtone {
 struct PulseWavePlayer::Shared {
     std::mutex mutex;
     quint64 serial = 0;
-    quint64 startedSerial = 0; // the newest call whose sound went to the stream
-    PulsePlayback *playback = nullptr; // nullptr once the player is gone
+    quint64 startedSerial = 0;              // the newest call whose sound went to the stream
+    PulsePlayback *playback = nullptr;      // nullptr once the player is gone
     std::weak_ptr<ReadAheadBuffer> reading; // the newest call's, until it starts
 
     // A reader hands its sound over; false when a newer call came meanwhile.
@@ -59,8 +59,7 @@ void PulseWavePlayer::readWave(const std::shared_ptr<Shared> &shared, quint64 se
         try {
             if (loop)
                 shared->handOver(serial, std::make_unique<AlarmBeepSource>(), true);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 
@@ -94,8 +93,7 @@ void PulseWavePlayer::readWaveUnguarded(const std::shared_ptr<Shared> &shared, q
 }
 
 PulseWavePlayer::PulseWavePlayer(PulseConnection &connection, const QString &programFolder, WaveOpener open)
-    : connection_(connection),
-      playback_(connection),
+    : connection_(connection), playback_(connection),
       blankPath_(QDir(programFolder).filePath(QStringLiteral("blank.wav"))),
       open_(open ? std::move(open) : WaveOpener([](const QString &path, bool loop) -> std::unique_ptr<PcmSource> {
           return WaveFileSource::open(path, loop);
@@ -113,15 +111,9 @@ PulseWavePlayer::~PulseWavePlayer()
         buffer->cancel();
 }
 
-void PulseWavePlayer::PlayWaveLoop(const QString &path)
-{
-    start(path, true);
-}
+void PulseWavePlayer::PlayWaveLoop(const QString &path) { start(path, true); }
 
-void PulseWavePlayer::StopWaveSound()
-{
-    start(blankPath_, false);
-}
+void PulseWavePlayer::StopWaveSound() { start(blankPath_, false); }
 
 void PulseWavePlayer::start(const QString &path, bool loop)
 {

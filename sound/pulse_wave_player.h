@@ -58,8 +58,8 @@ private:
     void start(const QString &path, bool loop);
     static void readWave(const std::shared_ptr<Shared> &shared, quint64 serial, const QString &path, bool loop,
                          const WaveOpener &open);
-    static void readWaveUnguarded(const std::shared_ptr<Shared> &shared, quint64 serial, const QString &path,
-                                  bool loop, const WaveOpener &open);
+    static void readWaveUnguarded(const std::shared_ptr<Shared> &shared, quint64 serial, const QString &path, bool loop,
+                                  const WaveOpener &open);
 
     PulseConnection &connection_;
     PulsePlayback playback_;

@@ -15,8 +15,7 @@ ReadAheadBuffer::ReadAheadBuffer(PcmFormat format)
     : format_(format),
       capacity_(std::max<qint64>(kChunkFrames, std::llround(kSeconds * std::max(1, format.sampleRate)))),
       ring_(static_cast<size_t>(capacity_ * std::max(1, format.channels)))
-{
-}
+{}
 
 void ReadAheadBuffer::fill(PcmSource &source, const std::function<void()> &whenFull)
 {
@@ -110,13 +109,9 @@ void ReadAheadBuffer::cancel()
 
 ReadAheadSource::ReadAheadSource(std::shared_ptr<ReadAheadBuffer> buffer, bool loop)
     : buffer_(std::move(buffer)), loop_(loop), beep_(buffer_->format())
-{
-}
+{}
 
-ReadAheadSource::~ReadAheadSource()
-{
-    buffer_->cancel();
-}
+ReadAheadSource::~ReadAheadSource() { buffer_->cancel(); }
 
 qint64 ReadAheadSource::read(qint16 *out, qint64 frames)
 {

@@ -7,8 +7,7 @@ namespace morrowtone {
 
 VolumeFade::VolumeFade(Mixer &mixer, Time stepInterval)
     : mixer_(mixer), stepInterval_(stepInterval > Time::zero() ? stepInterval : kStepInterval)
-{
-}
+{}
 
 void VolumeFade::start(Time now, std::int32_t alarmVolume, bool fadeAvailable)
 {

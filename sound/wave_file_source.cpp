@@ -3,9 +3,9 @@
 
 #include <QFile>
 
-#include <pulse/sample.h>
 #include <algorithm>
 #include <cmath>
+#include <pulse/sample.h>
 #include <sndfile.h>
 
 #include <cerrno>
@@ -35,10 +35,7 @@ int openRegularFile(const QString &path)
     return fd;
 }
 
-int descriptor(void *file)
-{
-    return static_cast<WaveFileSource::Descriptor *>(file)->fd;
-}
+int descriptor(void *file) { return static_cast<WaveFileSource::Descriptor *>(file)->fd; }
 
 // libsndfile reads through these, so the descriptor stays ours: its own
 // sf_open_fd() closes the descriptor when it fails, whatever it was asked.
@@ -48,16 +45,14 @@ sf_count_t fileLength(void *file)
     return ::fstat(descriptor(file), &st) == 0 ? st.st_size : -1;
 }
 
-sf_count_t seekFile(sf_count_t offset, int whence, void *file)
-{
-    return ::lseek(descriptor(file), offset, whence);
-}
+sf_count_t seekFile(sf_count_t offset, int whence, void *file) { return ::lseek(descriptor(file), offset, whence); }
 
 sf_count_t readFile(void *out, sf_count_t count, void *file)
 {
     sf_count_t done = 0;
     while (done < count) {
-        const ssize_t got = ::read(descriptor(file), static_cast<char *>(out) + done, static_cast<size_t>(count - done));
+        const ssize_t got
+            = ::read(descriptor(file), static_cast<char *>(out) + done, static_cast<size_t>(count - done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -67,15 +62,9 @@ sf_count_t readFile(void *out, sf_count_t count, void *file)
     return done;
 }
 
-sf_count_t writeNothing(const void *, sf_count_t, void *)
-{
-    return 0;
-}
+sf_count_t writeNothing(const void *, sf_count_t, void *) { return 0; }
 
-sf_count_t tellFile(void *file)
-{
-    return ::lseek(descriptor(file), 0, SEEK_CUR);
-}
+sf_count_t tellFile(void *file) { return ::lseek(descriptor(file), 0, SEEK_CUR); }
 
 } // namespace
 
@@ -113,8 +102,7 @@ std::unique_ptr<WaveFileSource> WaveFileSource::open(const QString &path, bool l
 WaveFileSource::WaveFileSource(std::unique_ptr<Descriptor> fd, SNDFILE *file, PcmFormat format, bool loop,
                                bool floatData)
     : fd_(std::move(fd)), file_(file), format_(format), loop_(loop), floatData_(floatData)
-{
-}
+{}
 
 qint64 WaveFileSource::readFrames(qint16 *out, qint64 frames)
 {
@@ -129,10 +117,7 @@ qint64 WaveFileSource::readFrames(qint16 *out, qint64 frames)
     return got;
 }
 
-WaveFileSource::~WaveFileSource()
-{
-    sf_close(file_);
-}
+WaveFileSource::~WaveFileSource() { sf_close(file_); }
 
 qint64 WaveFileSource::read(qint16 *out, qint64 frames)
 {

@@ -4,11 +4,11 @@
 #include "app_icon.h"
 #include "clickable_label.h"
 #include "control_binding.h"
+#include "desktop/signal_watcher.h"
 #include "engine/day_index.h"
 #include "engine/time_text.h"
 #include "key_preview.h"
 #include "next_alarm_tracker.h"
-#include "desktop/signal_watcher.h"
 #include "sound/volume_fader.h"
 #include "tick_timer.h"
 #include "time_box.h"
@@ -33,8 +33,9 @@
 namespace morrowtone {
 
 Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       model_(model), services_(services), pickers_(services.filePicker)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -136,10 +137,7 @@ void Form1::watchTermination(SignalWatcher &watcher)
     });
 }
 
-QString Form1::clockText() const
-{
-    return clockLine(formatLongTime(services_.clock.now().time(), locale_));
-}
+QString Form1::clockText() const { return clockLine(formatLongTime(services_.clock.now().time(), locale_)); }
 
 void Form1::showClockLines()
 {
@@ -208,8 +206,8 @@ void Form1::shutDown(bool autoSave, bool leftByUser)
     // it will not ring (not at a signal or the session's end, when the
     // program is ended for them).
     const auto next = leftByUser ? engine_->nextAlarm() : std::nullopt;
-    const bool tellQuit =
-        next && next->epochSecond - services_.clock.now().toSecsSinceEpoch() <= std::int64_t{7} * 24 * 3600;
+    const bool tellQuit
+        = next && next->epochSecond - services_.clock.now().toSecsSinceEpoch() <= std::int64_t{7} * 24 * 3600;
     Timer1->stop();
     Timer3->stop();
     if (tray_)
@@ -279,10 +277,7 @@ void Form1::focusHiddenButton()
         Command2->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::restoreWindow()
-{
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-}
+void Form1::restoreWindow() { setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); }
 
 void Form1::setForeground()
 {

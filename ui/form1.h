@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/file_picker.h"
 #include "engine/alarm_engine.h"
 #include "engine/week_schedule.h"
-#include "desktop/file_picker.h"
 #include "form1_captions.h"
 #include "window_services.h"
 
@@ -44,8 +44,7 @@ class WindowAlarmActions;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    template <typename T>
-    using PerDay = std::array<T, kDaysPerWeek>;
+    template<typename T> using PerDay = std::array<T, kDaysPerWeek>;
 
     Form1(ScheduleModel &model, const WindowServices &services, QWidget *parent = nullptr);
     ~Form1() override;

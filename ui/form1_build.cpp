@@ -42,10 +42,7 @@ constexpr int kClientHeight = 4005;
 // controls are built when it is first shown (or asked for earlier).
 class DayPage : public QWidget {
 public:
-    DayPage(QWidget *tabControl, std::function<void()> build)
-        : tabControl_(tabControl), build_(std::move(build))
-    {
-    }
+    DayPage(QWidget *tabControl, std::function<void()> build) : tabControl_(tabControl), build_(std::move(build)) {}
 
     void place(QWidget *child, const QRect &inTabControl)
     {
@@ -163,10 +160,10 @@ void keepInsideFrame(QGroupBox *frame)
             continue;
         const QRect r = w->geometry();
         const QSize need = w->minimumSizeHint().expandedTo(QSize(0, 0));
-        const auto [left, right] = spanWithin(r.left(), r.left() + r.width(), room.left(),
-                                              room.left() + room.width(), std::min(need.width(), r.width()));
-        const auto [top, bottom] = spanWithin(r.top(), r.top() + r.height(), room.top(),
-                                              room.top() + room.height(), std::min(need.height(), r.height()));
+        const auto [left, right] = spanWithin(r.left(), r.left() + r.width(), room.left(), room.left() + room.width(),
+                                              std::min(need.width(), r.width()));
+        const auto [top, bottom] = spanWithin(r.top(), r.top() + r.height(), room.top(), room.top() + room.height(),
+                                              std::min(need.height(), r.height()));
         w->setGeometry(left, top, right - left, bottom - top);
     }
 }
@@ -178,20 +175,15 @@ QGroupBox *makeFrame(const QString &caption, QWidget *parent)
     return frame;
 }
 
-QString indexedName(const char *base, int index)
-{
-    return QString::fromLatin1(base) + u'_' + QString::number(index);
-}
+QString indexedName(const char *base, int index) { return QString::fromLatin1(base) + u'_' + QString::number(index); }
 
-template <typename W>
-W *named(W *widget, const char *base, int index)
+template<typename W> W *named(W *widget, const char *base, int index)
 {
     widget->setObjectName(indexedName(base, index));
     return widget;
 }
 
-template <typename W>
-W *named(W *widget, const char *name)
+template<typename W> W *named(W *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -302,8 +294,7 @@ void Form1::buildDayTab(int d)
     spoken(TimeBox2[i], tr("Second Alarm Time"));
     TimeBox2[i]->setGeometry(tw.rect(2040, 720, 1425, 315).translated(room.wakeChecks, 0));
 
-    Label8[i] = named(new QLabel(clockLine(formatLongTime(QTime(0, 0), locale_)), wake),
-                      "Label8", d);
+    Label8[i] = named(new QLabel(clockLine(formatLongTime(QTime(0, 0), locale_)), wake), "Label8", d);
     Label8[i]->setGeometry(tw.rect(120, 1150, 3375, 255).adjusted(0, 0, room.clockLine, 0));
     Label8[i]->setFont(heavyFont(9.75));
 

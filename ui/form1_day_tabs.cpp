@@ -124,9 +124,9 @@ void Form1::applyCdProbeToDay(int d)
 void Form1::keepOptionsLastInTabOrder(int d)
 {
     QWidget *previous = Command3.at(static_cast<std::size_t>(d));
-    for (QWidget *next : {static_cast<QWidget *>(Slider1), static_cast<QWidget *>(Check7),
-                          static_cast<QWidget *>(Check6), static_cast<QWidget *>(Command4),
-                          static_cast<QWidget *>(Command2)}) {
+    for (QWidget *next :
+         {static_cast<QWidget *>(Slider1), static_cast<QWidget *>(Check7), static_cast<QWidget *>(Check6),
+          static_cast<QWidget *>(Command4), static_cast<QWidget *>(Command2)}) {
         setTabOrder(previous, next);
         previous = next;
     }

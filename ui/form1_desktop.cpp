@@ -6,8 +6,8 @@
 #include "form1.h"
 
 #include "desktop/alarm_notifier.h"
-#include "next_alarm_tracker.h"
 #include "desktop/sleep_watcher.h"
+#include "next_alarm_tracker.h"
 #include "tick_timer.h"
 
 namespace morrowtone {
@@ -15,8 +15,8 @@ namespace morrowtone {
 void Form1::connectDesktopServices()
 {
     tracker_ = new NextAlarmTracker(
-        *engine_, services_.clock, services_.wakeTimer, [this](const QString &text) { showTrayToolTip(text); },
-        locale_, this);
+        *engine_, services_.clock, services_.wakeTimer, [this](const QString &text) { showTrayToolTip(text); }, locale_,
+        this);
     connect(this, &Form1::alarmTimesEdited, tracker_, &NextAlarmTracker::refresh);
 
     connect(&services_.notifier, &AlarmNotifier::stopRequested, this, [this] {

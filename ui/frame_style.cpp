@@ -41,8 +41,8 @@ QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     const int captionWidth = box->fontMetrics.horizontalAdvance(box->text) + 2 * kCaptionGap;
     const QRect caption = box->text.isEmpty()
         ? QRect()
-        : QRect(whole.left() + kCaptionIndent, whole.top(),
-                std::min(captionWidth, whole.width() - 2 * kCaptionIndent), captionHeight);
+        : QRect(whole.left() + kCaptionIndent, whole.top(), std::min(captionWidth, whole.width() - 2 * kCaptionIndent),
+                captionHeight);
     // The top line runs through the middle of the caption.
     const QRect border = whole.adjusted(0, captionHeight / 2, 0, 0);
     switch (part) {
@@ -60,8 +60,8 @@ QRect FrameStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     }
 }
 
-void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                    QPainter *painter, const QWidget *widget) const
+void FrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                    const QWidget *widget) const
 {
     if (!ownFrame(control, option)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "next_alarm_tracker.h"
 
-#include "engine/alarm_texts.h"
 #include "desktop/wake_timer.h"
+#include "engine/alarm_texts.h"
 
 namespace morrowtone {
 
 NextAlarmTracker::NextAlarmTracker(const AlarmEngine &engine, const Clock &clock, WakeTimer &wake,
-                                   std::function<void(const QString &)> showToolTip, QLocale locale,
-                                   QObject *parent)
+                                   std::function<void(const QString &)> showToolTip, QLocale locale, QObject *parent)
     : QObject(parent), engine_(engine), clock_(clock), wake_(wake), setToolTip_(std::move(showToolTip)),
       locale_(std::move(locale))
 {

@@ -31,8 +31,8 @@ class WallClockTimer;
 class TickTimer : public QObject {
     Q_OBJECT
 public:
-    TickTimer(const Clock &clock, WallClockTimer &wallClock, std::function<std::optional<std::int64_t>()> nextAlarmSecond,
-              QObject *parent = nullptr);
+    TickTimer(const Clock &clock, WallClockTimer &wallClock,
+              std::function<std::optional<std::int64_t>()> nextAlarmSecond, QObject *parent = nullptr);
 
     // Follows whether `window` is seen, from its show, hide and window state
     // events; windowShown() is emitted when it becomes seen, before it is

@@ -56,8 +56,7 @@ TimeBox::TimeBox(const QTime &initial, const QLocale &locale, QWidget *parent) :
 bool TimeBox::wholeTextSelected() const
 {
     const QLineEdit *edit = lineEdit();
-    return !edit->text().isEmpty() && edit->selectionStart() == 0
-        && edit->selectedText().size() == edit->text().size();
+    return !edit->text().isEmpty() && edit->selectionStart() == 0 && edit->selectedText().size() == edit->text().size();
 }
 
 void TimeBox::keyPressEvent(QKeyEvent *event)

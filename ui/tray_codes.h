@@ -8,9 +8,9 @@
 namespace morrowtone {
 
 // What the tray icon's activations mean to the window.
-inline constexpr int kTrayLeftButtonUp = 514;   // restore
+inline constexpr int kTrayLeftButtonUp = 514;    // restore
 inline constexpr int kTrayLeftDoubleClick = 515; // restore
-inline constexpr int kTrayRightButtonUp = 517;  // open the popup menu
+inline constexpr int kTrayRightButtonUp = 517;   // open the popup menu
 
 // The one mapping from Qt's activation reasons to those codes; any other
 // reason means nothing.

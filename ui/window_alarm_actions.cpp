@@ -2,8 +2,8 @@
 #include "window_alarm_actions.h"
 
 #include "desktop/alarm_notifier.h"
-#include "engine/alarm_texts.h"
 #include "desktop/file_opener.h"
+#include "engine/alarm_texts.h"
 #include "form1.h"
 #include "sound/cd_audio.h"
 #include "sound/volume_fader.h"
@@ -42,10 +42,7 @@ void WindowAlarmActions::startBlink() { window_.startBlink(); }
 void WindowAlarmActions::stopBlink() { window_.stopBlink(); }
 void WindowAlarmActions::hidePrompt() { window_.hidePrompt(); }
 
-void WindowAlarmActions::showClockText(int dayIndex, const QString &text)
-{
-    window_.showClockText(dayIndex, text);
-}
+void WindowAlarmActions::showClockText(int dayIndex, const QString &text) { window_.showClockText(dayIndex, text); }
 
 void WindowAlarmActions::showAlarmNotification(int dayIndex, int, const QTime &slotTime)
 {

@@ -19,12 +19,11 @@ class WavePlayer;
 // written in `locale`.
 class WindowAlarmActions final : public AlarmActions {
 public:
-    WindowAlarmActions(Form1 &window, WavePlayer &wave, CdAudioDevice &cd, FileOpener &opener,
-                       VolumeFader &fader, AlarmNotifier &notifier, QLocale locale)
+    WindowAlarmActions(Form1 &window, WavePlayer &wave, CdAudioDevice &cd, FileOpener &opener, VolumeFader &fader,
+                       AlarmNotifier &notifier, QLocale locale)
         : window_(window), wave_(wave), cd_(cd), opener_(opener), fader_(fader), notifier_(notifier),
           locale_(std::move(locale))
-    {
-    }
+    {}
 
     void stopCd() override;
     void stopWave() override;

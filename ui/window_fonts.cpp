@@ -35,9 +35,9 @@ QFont makeFont(const QStringList &families, double pointSize, QFont::Weight weig
 QFont windowFont(double pointSize, bool bold)
 {
     static const QStringList families = {
-        QStringLiteral("MS Sans Serif"),   QStringLiteral("Microsoft Sans Serif"),
-        QStringLiteral("Arial"),           QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arimo"),           QStringLiteral("DejaVu Sans Condensed"),
+        QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Arial"),         QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arimo"),         QStringLiteral("DejaVu Sans Condensed"),
         QStringLiteral("DejaVu Sans"),
     };
     return makeFont(families, pointSize, bold ? QFont::Bold : QFont::Normal);
@@ -49,7 +49,8 @@ QFont heavyFont(double pointSize)
     if (!firstInstalled(heavy).isEmpty())
         return makeFont(heavy, pointSize, QFont::Normal);
     static const QStringList fallbacks = {
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+        QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arimo"),
         QStringLiteral("DejaVu Sans"),
     };
     return makeFont(fallbacks, pointSize, QFont::Black);

@@ -3,19 +3,19 @@
 
 #include "desktop/alarm_notifier.h"
 #include "desktop/autostart.h"
-#include "engine/clock.h"
 #include "desktop/file_opener.h"
 #include "desktop/file_picker.h"
 #include "desktop/links.h"
 #include "desktop/save_failure_reporter.h"
+#include "desktop/sleep_watcher.h"
+#include "desktop/tray_availability.h"
+#include "desktop/wake_timer.h"
+#include "desktop/wall_clock_timer.h"
+#include "engine/clock.h"
 #include "settings/settings_store.h"
 #include "sound/cd_audio.h"
 #include "sound/mixer.h"
-#include "desktop/sleep_watcher.h"
 #include "sound/wave_player.h"
-#include "desktop/wake_timer.h"
-#include "desktop/tray_availability.h"
-#include "desktop/wall_clock_timer.h"
 
 #include <functional>
 

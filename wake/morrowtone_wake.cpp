@@ -61,7 +61,7 @@
 
 namespace {
 
-constexpr std::size_t kMaxLine = 64; // characters before the LF, plus one
+constexpr std::size_t kMaxLine = 64;               // characters before the LF, plus one
 constexpr std::int64_t kLastSecond = 253402300799; // 9999-12-31 23:59:59 UTC
 
 // Writes all of `text` and a LF to standard output; ends the helper when
@@ -182,8 +182,7 @@ struct LineReader {
     bool overlong = false;
 
     // Feeds the bytes read; calls `handle` for each complete line.
-    template <class Handle>
-    void feed(const char *bytes, std::size_t count, Handle &&handle)
+    template<class Handle> void feed(const char *bytes, std::size_t count, Handle &&handle)
     {
         for (std::size_t i = 0; i < count; ++i) {
             const char c = bytes[i];

@@ -37,8 +37,8 @@ double nowMs()
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    xcb_intern_atom_reply_t *r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *r
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(r);
     return a;
@@ -47,8 +47,8 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 // The _NET_WM_PID of a window; 0 when it has none or is gone.
 pid_t windowPid(xcb_connection_t *c, xcb_window_t w, xcb_atom_t netWmPid)
 {
-    xcb_get_property_reply_t *r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    xcb_get_property_reply_t *r
+        = xcb_get_property_reply(c, xcb_get_property(c, 0, w, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     pid_t pid = 0;
     if (r && r->format == 32 && xcb_get_property_value_length(r) >= 4)
         pid = static_cast<pid_t>(*static_cast<uint32_t *>(xcb_get_property_value(r)));
@@ -98,7 +98,8 @@ int main(int argc, char *argv[])
     const xcb_atom_t netWmPid = atom(c, "_NET_WM_PID");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     // Checked, so the selection is in force before the program starts.
-    if (xcb_generic_error_t *e = xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask))) {
+    if (xcb_generic_error_t *e
+        = xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask))) {
         std::fprintf(stderr, "bench_map_watcher: cannot watch the root window (error %d)\n", e->error_code);
         return 2;
     }
@@ -156,8 +157,7 @@ int main(int argc, char *argv[])
             kill(pid, SIGKILL);
         else if (stop)
             kill(pid, SIGTERM);
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }
     if (!mapped)
         std::fprintf(stderr, "bench_map_watcher: %s\n",

@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace morrowtone;
@@ -77,7 +77,8 @@ int main()
     probe({none}, "one device without a disc");
     probe({none, many}, "no disc, then 20 tracks");
 
-    const QString minute = writeDiscImage(dir.path(), QStringLiteral("minute"), {{1500, 440}, {1500, 660}, {1500, 990}}).cuePath;
+    const QString minute
+        = writeDiscImage(dir.path(), QStringLiteral("minute"), {{1500, 440}, {1500, 660}, {1500, 990}}).cuePath;
     readSpeed(minute, 60, AudioSectorReader::Mode::Paranoia, "60 s image with paranoia");
     readSpeed(minute, 60, AudioSectorReader::Mode::Plain, "60 s image, plain reads");
 
@@ -86,8 +87,7 @@ int main()
     {
         DiscPcmSource source(minute, 1);
         std::vector<qint16> out(4096 * 2);
-        while (source.readWaiting(out.data(), 4096) > 0) {
-        }
+        while (source.readWaiting(out.data(), 4096) > 0) {}
     }
     std::printf("DiscPcmSource drains 60 s of audio in %.0f ms\n", double(timer.nsecsElapsed()) / 1e6);
     return 0;

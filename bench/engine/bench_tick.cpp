@@ -116,9 +116,8 @@ int main(int argc, char *argv[])
     std::int64_t found = 0;
     const QDateTime start(QDate(2026, 12, 7), QTime(6, 0, 0, 3));
     const QTimeZone berlin("Europe/Berlin");
-    print("next alarm, 14 slots armed, local time", measure(2000, [&](int i) {
-              found += nextAlarm(model, start.addSecs(i * 301))->epochSecond;
-          }));
+    print("next alarm, 14 slots armed, local time",
+          measure(2000, [&](int i) { found += nextAlarm(model, start.addSecs(i * 301))->epochSecond; }));
     print("next alarm, 14 slots armed, Europe/Berlin", measure(2000, [&](int i) {
               found += nextAlarm(model, start.addSecs(i * 301).toTimeZone(berlin))->epochSecond;
           }));

@@ -7,13 +7,13 @@
 //   bench_notification BUS-ADDRESS
 #include "../../tests/ui/find_control.h"
 #include "../../tests/ui/inert_services.h"
+#include "desktop/dbus_alarm_notifier.h"
+#include "desktop/timerfd_wall_clock_timer.h"
+#include "settings/settings_store.h"
 #include "sound/cd_audio.h"
 #include "sound/mixer.h"
 #include "sound/wave_player.h"
-#include "settings/settings_store.h"
-#include "desktop/dbus_alarm_notifier.h"
 #include "ui/form1.h"
-#include "desktop/timerfd_wall_clock_timer.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -81,8 +81,9 @@ int main(int argc, char *argv[])
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
-    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 0; }, files, links, picker, tray, autostart,
-                         saveFailures, notifier, wake, sleep, wallClock});
+    Form1 window(model,
+                 {clock, wave, cd, mixer, settings, [] { return 0; }, files, links, picker, tray, autostart,
+                  saveFailures, notifier, wake, sleep, wallClock});
     window.load();
     window.show();
 

@@ -26,13 +26,13 @@ void report(const char *name, std::vector<qint64> ns)
 {
     std::sort(ns.begin(), ns.end());
     const auto us = [](qint64 v) { return static_cast<double>(v) / 1000.0; };
-    std::printf("%-22s median %9.1f us   min %9.1f us   max %9.1f us   (%zu runs)\n", name,
-                us(ns[ns.size() / 2]), us(ns.front()), us(ns.back()), ns.size());
+    std::printf("%-22s median %9.1f us   min %9.1f us   max %9.1f us   (%zu runs)\n", name, us(ns[ns.size() / 2]),
+                us(ns.front()), us(ns.back()), ns.size());
 }
 
 std::vector<qint64> timeRuns(int iterations, const std::function<void()> &run)
 {
-    run();  // warm up
+    run(); // warm up
     std::vector<qint64> ns;
     ns.reserve(static_cast<std::size_t>(iterations));
     QElapsedTimer timer;

@@ -195,10 +195,7 @@ private:
 };
 
 // The ramp of a fade that starts at 0 ms: 10 units every 15.625 ms.
-double rampAt(double ms, double target)
-{
-    return std::min(target, 10 * std::floor(ms / kRampStepMs));
-}
+double rampAt(double ms, double target) { return std::min(target, 10 * std::floor(ms / kRampStepMs)); }
 
 // The largest distance between the value last written and the ramp, from
 // the first write to the end: the ramp is a staircase, so it is enough to
@@ -299,8 +296,8 @@ int main(int argc, char **argv)
     const double serverCpu = processesCpuSeconds(pids) - serverBefore;
     const double target = VolumeFade::target(fadeVolume);
     const double fadeSeconds = mixer.writes.empty() ? 0 : mixer.writes.back().ms / 1000;
-    std::printf("fade at volume %d: %.2f s to %u (target %.0f), %zu writes, %.1f writes/s\n", fadeVolume,
-                fadeSeconds, mixer.writes.empty() ? 0u : mixer.writes.back().value, target, mixer.writes.size(),
+    std::printf("fade at volume %d: %.2f s to %u (target %.0f), %zu writes, %.1f writes/s\n", fadeVolume, fadeSeconds,
+                mixer.writes.empty() ? 0u : mixer.writes.back().value, target, mixer.writes.size(),
                 fadeSeconds > 0 ? double(mixer.writes.size()) / fadeSeconds : 0.0);
     std::printf("  CPU: this program %.3f s; sound server %.3f s (pid", cpu, serverCpu);
     for (size_t i = 0; i < pids.size(); ++i)

@@ -22,10 +22,10 @@ namespace {
 // The top-level window of a running copy (named Morrowtone, with its pid).
 quint64 windowOf(const QProcess &program)
 {
-    const auto out = xTool(QStringLiteral("xdotool"),
-                           {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
-                            QString::number(program.processId()), QStringLiteral("--name"),
-                            QStringLiteral("^Morrowtone$")});
+    const auto out
+        = xTool(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                 QString::number(program.processId()), QStringLiteral("--name"), QStringLiteral("^Morrowtone$")});
     return out.value_or(QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).toULongLong();
 }
 
@@ -53,7 +53,8 @@ private slots:
         const quint64 window = windowOf(*first);
         QTRY_COMPARE_WITH_TIMEOUT(wmState(window), QStringLiteral("Iconic"), 10000);
         // The desktop entry's StartupWMClass names this class.
-        QVERIFY2(wmClass(window).endsWith(QStringLiteral("\"morrowtone\", \"morrowtone\"")), qPrintable(wmClass(window)));
+        QVERIFY2(wmClass(window).endsWith(QStringLiteral("\"morrowtone\", \"morrowtone\"")),
+                 qPrintable(wmClass(window)));
 
         auto second = start({QStringLiteral("--settings"), settings});
         QVERIFY(second->waitForFinished(20000));

@@ -26,28 +26,31 @@ private slots:
         const QString config = QStringLiteral("/home/ann/.config/morrowtone");
         const QString helperBeside = exe + "/morrowtone-wake";
         const QString marker = config + "/autostart-offered";
-        const QString helperInstalled =
-            QDir::cleanPath(exe + "/" + QString::fromUtf8(kWakeHelperFromBin) + "/morrowtone-wake");
+        const QString helperInstalled
+            = QDir::cleanPath(exe + "/" + QString::fromUtf8(kWakeHelperFromBin) + "/morrowtone-wake");
         QTest::newRow("build tree: beside the executable")
             << true << false << QString() << exe + "/settings.txt" << exe << QString() << helperBeside << QString();
         QTest::newRow("installed: the user's configuration folder")
-            << false << true << QString() << config + "/settings.txt" << "/opt/mt/share/morrowtone" << config
-            << helperInstalled << marker;
+            << false << true << QString() << config + "/settings.txt"
+            << "/opt/mt/share/morrowtone" << config << helperInstalled << marker;
         QTest::newRow("both: beside the executable wins")
             << true << true << QString() << exe + "/settings.txt" << exe << QString() << helperBeside << QString();
         QTest::newRow("neither: beside the executable")
             << false << false << QString() << exe + "/settings.txt" << exe << QString() << helperBeside << QString();
         QTest::newRow("--settings absolute, build tree")
-            << true << false << "/srv/alarms.txt" << "/srv/alarms.txt" << exe << QString() << helperBeside << QString();
+            << true << false << "/srv/alarms.txt"
+            << "/srv/alarms.txt" << exe << QString() << helperBeside << QString();
         QTest::newRow("--settings absolute, installed: nothing created")
-            << false << true << "/srv/alarms.txt" << "/srv/alarms.txt" << "/opt/mt/share/morrowtone" << QString()
-            << helperInstalled << marker;
+            << false << true << "/srv/alarms.txt"
+            << "/srv/alarms.txt"
+            << "/opt/mt/share/morrowtone" << QString() << helperInstalled << marker;
         QTest::newRow("--settings relative: from the working folder")
-            << false << true << "week/alarms.txt" << "/home/ann/work/week/alarms.txt" << "/opt/mt/share/morrowtone"
-            << QString() << helperInstalled << marker;
+            << false << true << "week/alarms.txt"
+            << "/home/ann/work/week/alarms.txt"
+            << "/opt/mt/share/morrowtone" << QString() << helperInstalled << marker;
         QTest::newRow("--settings with blanks and quotes")
-            << true << false << "my 'alarms' \"x\".txt" << "/home/ann/work/my 'alarms' \"x\".txt" << exe << QString()
-            << helperBeside << QString();
+            << true << false << "my 'alarms' \"x\".txt"
+            << "/home/ann/work/my 'alarms' \"x\".txt" << exe << QString() << helperBeside << QString();
     }
     void locationRule()
     {

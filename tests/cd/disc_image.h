@@ -22,4 +22,3 @@ struct DiscImage {
 };
 
 DiscImage writeDiscImage(const QString &folder, const QString &name, const std::vector<ImageTrack> &tracks);
-

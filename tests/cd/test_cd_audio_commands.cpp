@@ -34,8 +34,12 @@ private:
 
 QStringList playSequence(const QString &track)
 {
-    return {"stop cdaudio", "close cdaudio", "status cdaudio position track " + track, "open cdaudio",
-            "set cdaudio time format milliseconds", "play cdaudio"};
+    return {"stop cdaudio",
+            "close cdaudio",
+            "status cdaudio position track " + track,
+            "open cdaudio",
+            "set cdaudio time format milliseconds",
+            "play cdaudio"};
 }
 
 } // namespace
@@ -70,8 +74,10 @@ private slots:
         QTest::newRow("stop ignores the track") << 5 << true << QList<quint32>{263, 0} << stop << 0u;
         QTest::newRow("play 12") << 12 << false << QList<quint32>{1, 2, 3, 4, 5, 6} << playSequence("12") << 6u;
         QTest::newRow("play -1") << -1 << false << QList<quint32>{0, 0, 0, 0, 0, 0} << playSequence("-1") << 0u;
-        QTest::newRow("play 3, all fail") << 3 << false << QList<quint32>{262, 262, 265, 262, 264, 264} << playSequence("3") << 264u;
-        QTest::newRow("play 0, last succeeds") << 0 << false << QList<quint32>{262, 262, 262, 262, 262, 0} << playSequence("0") << 0u;
+        QTest::newRow("play 3, all fail")
+            << 3 << false << QList<quint32>{262, 262, 265, 262, 264, 264} << playSequence("3") << 264u;
+        QTest::newRow("play 0, last succeeds")
+            << 0 << false << QList<quint32>{262, 262, 262, 262, 262, 0} << playSequence("0") << 0u;
         QTest::newRow("play largest") << 32767 << false << QList<quint32>{} << playSequence("32767") << 0u;
         QTest::newRow("play smallest") << -32768 << false << QList<quint32>{} << playSequence("-32768") << 0u;
     }
@@ -100,11 +106,13 @@ private slots:
         const quint32 ok = 0;
         QTest::newRow("stop and close before open") << image << QStringList{"stop cdaudio", "close cdaudio"}
                                                     << QList<quint32>{kCdAudioNotOpen, kCdAudioNotOpen};
-        QTest::newRow("play sequence") << image << playSequence("2") << QList<quint32>{kCdAudioNotOpen, kCdAudioNotOpen, ok, ok, ok, ok};
+        QTest::newRow("play sequence") << image << playSequence("2")
+                                       << QList<quint32>{kCdAudioNotOpen, kCdAudioNotOpen, ok, ok, ok, ok};
         QTest::newRow("stop and close while playing")
             << image << QStringList{"open cdaudio", "play cdaudio", "stop cdaudio", "close cdaudio", "play cdaudio"}
             << QList<quint32>{ok, ok, ok, ok, kCdAudioNotOpen};
-        QTest::newRow("any case and blanks") << image << QStringList{" Open   CDAudio ", "PLAY cdaudio"} << QList<quint32>{ok, ok};
+        QTest::newRow("any case and blanks")
+            << image << QStringList{" Open   CDAudio ", "PLAY cdaudio"} << QList<quint32>{ok, ok};
         QTest::newRow("open twice") << image << QStringList{"open cdaudio", "open cdaudio"} << QList<quint32>{ok, ok};
         // A drive gone since start-up is found out by the worker, which then
         // rings the built-in sound: the commands do not look at it.
@@ -112,18 +120,22 @@ private slots:
                                         << QList<quint32>{kCdAudioNotOpen, kCdAudioNotOpen, ok, ok, ok, ok};
         QTest::newRow("no device") << QString() << QStringList{"open cdaudio"} << QList<quint32>{kCdAudioNoDevice};
         QTest::newRow("status tracks") << image
-                                       << QStringList{"status cdaudio position track 99", "status cdaudio position track -1",
-                                                      "status cdaudio position track x", "status cdaudio position track",
-                                                      "status cdaudio length"}
-                                       << QList<quint32>{ok, ok, kCdAudioBadParameter, kCdAudioUnknownCommand, kCdAudioUnknownCommand};
+                                       << QStringList{"status cdaudio position track 99",
+                                                      "status cdaudio position track -1",
+                                                      "status cdaudio position track x",
+                                                      "status cdaudio position track", "status cdaudio length"}
+                                       << QList<quint32>{ok, ok, kCdAudioBadParameter, kCdAudioUnknownCommand,
+                                                         kCdAudioUnknownCommand};
         QTest::newRow("time formats") << image
-                                      << QStringList{"set cdaudio time format milliseconds", "open cdaudio", "set cdaudio time format tmsf",
-                                                     "set cdaudio door open"}
-                                      << QList<quint32>{kCdAudioNotOpen, ok, kCdAudioBadParameter, kCdAudioUnknownCommand};
-        QTest::newRow("unknown commands") << image
-                                          << QStringList{"", "play", "play cdrom", "eject cdaudio", "play cdaudio from 1", "open cdaudio wait"}
-                                          << QList<quint32>{kCdAudioUnknownCommand, kCdAudioUnknownCommand, kCdAudioUnknownCommand,
-                                                            kCdAudioUnknownCommand, kCdAudioUnknownCommand, kCdAudioUnknownCommand};
+                                      << QStringList{"set cdaudio time format milliseconds", "open cdaudio",
+                                                     "set cdaudio time format tmsf", "set cdaudio door open"}
+                                      << QList<quint32>{kCdAudioNotOpen, ok, kCdAudioBadParameter,
+                                                        kCdAudioUnknownCommand};
+        QTest::newRow("unknown commands")
+            << image
+            << QStringList{"", "play", "play cdrom", "eject cdaudio", "play cdaudio from 1", "open cdaudio wait"}
+            << QList<quint32>{kCdAudioUnknownCommand, kCdAudioUnknownCommand, kCdAudioUnknownCommand,
+                              kCdAudioUnknownCommand, kCdAudioUnknownCommand, kCdAudioUnknownCommand};
     }
 
     void deviceCodes()

@@ -66,7 +66,9 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         // Three tracks of three seconds, each a tone of its own.
-        image_ = writeDiscImage(dir_.path(), QStringLiteral("disc"), {{225, kTones[0]}, {225, kTones[1]}, {225, kTones[2]}}).cuePath;
+        image_ = writeDiscImage(dir_.path(), QStringLiteral("disc"),
+                                {{225, kTones[0]}, {225, kTones[1]}, {225, kTones[2]}})
+                     .cuePath;
     }
 
     // "Track To Play: 2" is heard as track 2, stopping silences it, and a

@@ -6,8 +6,8 @@
 
 #include <QTemporaryDir>
 
-#include <cdio/cdio.h>
 #include <QTest>
+#include <cdio/cdio.h>
 
 using namespace morrowtone;
 
@@ -24,7 +24,12 @@ QByteArray recordAt(TrackFileSource &source, const QString &path)
     }
 }
 
-const char *const kHeader = "52494646" "24000000" "43444441" "666d7420" "18000000" "0100";
+const char *const kHeader = "52494646"
+                            "24000000"
+                            "43444441"
+                            "666d7420"
+                            "18000000"
+                            "0100";
 
 } // namespace
 
@@ -42,10 +47,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        threeTracks_ = writeDiscImage(dir_.path(), QStringLiteral("three"), {{200, 440}, {225, 660}, {150, 990}}).cuePath;
+        threeTracks_
+            = writeDiscImage(dir_.path(), QStringLiteral("three"), {{200, 440}, {225, 660}, {150, 990}}).cuePath;
         oneTrack_ = writeDiscImage(dir_.path(), QStringLiteral("one"), {{100, 440}}).cuePath;
         twoTracks_ = writeDiscImage(dir_.path(), QStringLiteral("two"), {{80, 440}, {120, 660}}).cuePath;
-        mixed_ = writeDiscImage(dir_.path(), QStringLiteral("mixed"), {{100, 0, false}, {150, 440}, {150, 660}}).cuePath;
+        mixed_
+            = writeDiscImage(dir_.path(), QStringLiteral("mixed"), {{100, 0, false}, {150, 440}, {150, 660}}).cuePath;
         dataOnly_ = writeDiscImage(dir_.path(), QStringLiteral("data"), {{100, 0, false}}).cuePath;
     }
 
@@ -59,7 +66,8 @@ private slots:
         QVERIFY(toc);
         const DiscToc expected{{{1, 0, true}, {2, 200, true}, {3, 425, true}}, 575};
         QCOMPARE(*toc, expected);
-        const DiscImage image = writeDiscImage(dir_.path(), QStringLiteral("three"), {{200, 440}, {225, 660}, {150, 990}});
+        const DiscImage image
+            = writeDiscImage(dir_.path(), QStringLiteral("three"), {{200, 440}, {225, 660}, {150, 990}});
         QByteArray sector(kSectorBytes, '\0');
         QCOMPARE(cdio_read_audio_sectors(cdio.get(), sector.data(), 201, 1), DRIVER_OP_SUCCESS);
         QCOMPARE(sector, image.bin.mid(201 * kSectorBytes, kSectorBytes));
@@ -76,20 +84,50 @@ private slots:
 
         // Starts 0, 200, 425, lead-out 575: serial 0:02:00 + 0:04:50 + 0:07:50 = 0x000D64.
         QTest::newRow("3 tracks, first") << threeTracks_ << "C:\\track01.cda"
-                                         << QByteArray(kHeader).append("0100" "640d0000" "00000000" "c8000000" "00020000" "32020000");
+                                         << QByteArray(kHeader).append("0100"
+                                                                       "640d0000"
+                                                                       "00000000"
+                                                                       "c8000000"
+                                                                       "00020000"
+                                                                       "32020000");
         QTest::newRow("3 tracks, second") << threeTracks_ << "c:\\track02.cda"
-                                          << QByteArray(kHeader).append("0200" "640d0000" "c8000000" "e1000000" "32040000" "00030000");
+                                          << QByteArray(kHeader).append("0200"
+                                                                        "640d0000"
+                                                                        "c8000000"
+                                                                        "e1000000"
+                                                                        "32040000"
+                                                                        "00030000");
         QTest::newRow("3 tracks, last") << threeTracks_ << "C:\\track03.cda"
-                                        << QByteArray(kHeader).append("0300" "640d0000" "a9010000" "96000000" "32070000" "00020000");
+                                        << QByteArray(kHeader).append("0300"
+                                                                      "640d0000"
+                                                                      "a9010000"
+                                                                      "96000000"
+                                                                      "32070000"
+                                                                      "00020000");
         // One track of 100 sectors: 0:02:00 + 100 frames to the lead-out = 0x264.
         QTest::newRow("1 track") << oneTrack_ << "C:\\track01.cda"
-                                 << QByteArray(kHeader).append("0100" "64020000" "00000000" "64000000" "00020000" "19010000");
+                                 << QByteArray(kHeader).append("0100"
+                                                               "64020000"
+                                                               "00000000"
+                                                               "64000000"
+                                                               "00020000"
+                                                               "19010000");
         // 80 + 120 sectors: 0:02:00 + 0:03:05 + 200 frames = 0x5CD.
         QTest::newRow("2 tracks") << twoTracks_ << "C:\\track02.cda"
-                                  << QByteArray(kHeader).append("0200" "cd050000" "50000000" "78000000" "05030000" "2d010000");
+                                  << QByteArray(kHeader).append("0200"
+                                                                "cd050000"
+                                                                "50000000"
+                                                                "78000000"
+                                                                "05030000"
+                                                                "2d010000");
         // The data track counts in the serial: 0:02:00 + 0:03:25 + 0:05:25 = 0x0A32.
         QTest::newRow("audio after data") << mixed_ << "C:\\track02.cda"
-                                          << QByteArray(kHeader).append("0200" "320a0000" "64000000" "96000000" "19030000" "00020000");
+                                          << QByteArray(kHeader).append("0200"
+                                                                        "320a0000"
+                                                                        "64000000"
+                                                                        "96000000"
+                                                                        "19030000"
+                                                                        "00020000");
     }
 
     void records()
@@ -114,7 +152,12 @@ private slots:
         QVERIFY(source.fileLength(QStringLiteral("C:\\track03.cda")));
         // 0:02:00 + 60:02:00 + 300000 frames to the lead-out = 0x4097E0.
         QCOMPARE(recordAt(source, QStringLiteral("C:\\track04.cda")).toHex(),
-                 QByteArray(kHeader).append("0400" "e0974000" "b01e0400" "30750000" "00023c00" "00280600"));
+                 QByteArray(kHeader).append("0400"
+                                            "e0974000"
+                                            "b01e0400"
+                                            "30750000"
+                                            "00023c00"
+                                            "00280600"));
     }
 
     void paths_data()

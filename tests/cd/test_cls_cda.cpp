@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_source.h"
 #include "cd/cls_cda.h"
 #include "cd/plain_track_file_source.h"
+#include "recording_source.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +58,8 @@ class TestClsCda : public QObject {
         QMap<QString, QByteArray> files;
         for (int t = 1; t <= tracks; ++t) {
             if (t != missing)
-                files.insert(QStringLiteral("track%1.cda").arg(t, 2, 10, QLatin1Char('0')), trackFile(t, 0x1234ABCD, 0, 2 + t, 3, 45));
+                files.insert(QStringLiteral("track%1.cda").arg(t, 2, 10, QLatin1Char('0')),
+                             trackFile(t, 0x1234ABCD, 0, 2 + t, 3, 45));
         }
         return files;
     }
@@ -133,19 +134,45 @@ private slots:
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("serial");
 
-        QTest::newRow("typical") << trackFile(4, 0x1234ABCD, 12, 34, 3, 45) << 4 << 1 << "12:34" << "3:45" << "1234-ABCD";
-        QTest::newRow("long track") << trackFile(2, 0x0A0B0C0D, 5, 7, 12, 34) << 2 << 1 << "5:07" << "12:34" << "0A0B-0C0D";
-        QTest::newRow("whole minutes") << trackFile(3, 0x12345678, 5, 0, 5, 0) << 3 << 1 << "5:00" << "5:00" << "1234-5678";
-        QTest::newRow("under a minute") << trackFile(3, 0x12345678, 0, 34, 0, 34) << 3 << 1 << "0:34" << "0:34" << "1234-5678";
-        QTest::newRow("single-digit parts") << trackFile(3, 0x12345678, 1, 5, 1, 5) << 3 << 1 << "1:05" << "1:05" << "1234-5678";
-        QTest::newRow("ten minutes and seconds") << trackFile(3, 0x12345678, 10, 5, 12, 5) << 3 << 1 << "10:05" << "12:05" << "1234-5678";
-        QTest::newRow("zero length") << trackFile(3, 0x12345678, 7, 0, 0, 0) << 3 << 1 << "7:00" << "N/A" << "1234-5678";
-        QTest::newRow("first track starts at 0:02") << trackFile(1, 0x12345678, 9, 9, 3, 0) << 1 << 1 << "0:02" << "3:00" << "1234-5678";
-        QTest::newRow("track number 0 counts as first") << trackFile(0, 0x12345678, 9, 9, 3, 0) << 0 << 1 << "0:02" << "3:00" << "1234-5678";
-        QTest::newRow("serial with zero bytes") << trackFile(5, 0x1200AB00, 9, 9, 3, 0) << 5 << 1 << "9:09" << "3:00" << "1200-AB00";
-        QTest::newRow("serial all zero") << trackFile(5, 0, 9, 9, 3, 0) << 5 << 1 << "9:09" << "3:00" << "0000-0000";
-        QTest::newRow("short file") << trackFile(6, 0x12345678, 9, 9, 3, 0).left(23) << 6 << 1 << "" << "N/A" << "0000-0000";
-        QTest::newRow("empty file") << QByteArray() << 0 << 0 << "0:02" << "N/A" << "0000-0000";
+        QTest::newRow("typical") << trackFile(4, 0x1234ABCD, 12, 34, 3, 45) << 4 << 1 << "12:34"
+                                 << "3:45"
+                                 << "1234-ABCD";
+        QTest::newRow("long track") << trackFile(2, 0x0A0B0C0D, 5, 7, 12, 34) << 2 << 1 << "5:07"
+                                    << "12:34"
+                                    << "0A0B-0C0D";
+        QTest::newRow("whole minutes") << trackFile(3, 0x12345678, 5, 0, 5, 0) << 3 << 1 << "5:00"
+                                       << "5:00"
+                                       << "1234-5678";
+        QTest::newRow("under a minute") << trackFile(3, 0x12345678, 0, 34, 0, 34) << 3 << 1 << "0:34"
+                                        << "0:34"
+                                        << "1234-5678";
+        QTest::newRow("single-digit parts") << trackFile(3, 0x12345678, 1, 5, 1, 5) << 3 << 1 << "1:05"
+                                            << "1:05"
+                                            << "1234-5678";
+        QTest::newRow("ten minutes and seconds") << trackFile(3, 0x12345678, 10, 5, 12, 5) << 3 << 1 << "10:05"
+                                                 << "12:05"
+                                                 << "1234-5678";
+        QTest::newRow("zero length") << trackFile(3, 0x12345678, 7, 0, 0, 0) << 3 << 1 << "7:00"
+                                     << "N/A"
+                                     << "1234-5678";
+        QTest::newRow("first track starts at 0:02") << trackFile(1, 0x12345678, 9, 9, 3, 0) << 1 << 1 << "0:02"
+                                                    << "3:00"
+                                                    << "1234-5678";
+        QTest::newRow("track number 0 counts as first") << trackFile(0, 0x12345678, 9, 9, 3, 0) << 0 << 1 << "0:02"
+                                                        << "3:00"
+                                                        << "1234-5678";
+        QTest::newRow("serial with zero bytes") << trackFile(5, 0x1200AB00, 9, 9, 3, 0) << 5 << 1 << "9:09"
+                                                << "3:00"
+                                                << "1200-AB00";
+        QTest::newRow("serial all zero") << trackFile(5, 0, 9, 9, 3, 0) << 5 << 1 << "9:09"
+                                         << "3:00"
+                                         << "0000-0000";
+        QTest::newRow("short file") << trackFile(6, 0x12345678, 9, 9, 3, 0).left(23) << 6 << 1 << ""
+                                    << "N/A"
+                                    << "0000-0000";
+        QTest::newRow("empty file") << QByteArray() << 0 << 0 << "0:02"
+                                    << "N/A"
+                                    << "0000-0000";
     }
 
     // Every field read from one track file in track01.cda's place and in

@@ -57,7 +57,8 @@ private slots:
         QVERIFY(dir_.isValid());
         three_ = writeDiscImage(dir_.path(), QStringLiteral("three"), {{200, 440}, {225, 660}, {150, 990}});
         mixed_ = writeDiscImage(dir_.path(), QStringLiteral("mixed"), {{100, 0, false}, {50, 440}, {60, 660}});
-        audioThenData_ = writeDiscImage(dir_.path(), QStringLiteral("enhanced"), {{50, 440}, {60, 660}, {100, 0, false}});
+        audioThenData_
+            = writeDiscImage(dir_.path(), QStringLiteral("enhanced"), {{50, 440}, {60, 660}, {100, 0, false}});
         data_ = writeDiscImage(dir_.path(), QStringLiteral("data"), {{100, 0, false}});
     }
 
@@ -119,7 +120,9 @@ private slots:
         QFETCH(int, track);
         QFETCH(int, firstSector);
         QFETCH(int, endSector);
-        const QByteArray &bin = image == mixed_.cuePath ? mixed_.bin : image == audioThenData_.cuePath ? audioThenData_.bin : three_.bin;
+        const QByteArray &bin = image == mixed_.cuePath ? mixed_.bin
+            : image == audioThenData_.cuePath           ? audioThenData_.bin
+                                                        : three_.bin;
         DiscPcmSource source(image, track);
         QCOMPARE(source.format(), (PcmFormat{44100, 2}));
         const QByteArray played = drain(source);

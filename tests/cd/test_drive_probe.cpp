@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "recording_source.h"
 #include "disc_image.h"
+#include "recording_source.h"
 
 #include "cd/cdio_util.h"
 #include "cd/cdrom_track_file_source.h"

@@ -219,13 +219,20 @@ private slots:
     {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "/usr/bin/morrowtone" << "/usr/bin/morrowtone";
-        QTest::newRow("blank") << "/opt/a b/morrowtone" << "\"/opt/a b/morrowtone\"";
-        QTest::newRow("double quote") << "/opt/a\"b" << "\"/opt/a\\\\\"b\"";
-        QTest::newRow("dollar and backquote") << "/opt/$(x)`y`" << "\"/opt/\\\\$(x)\\\\`y\\\\`\"";
-        QTest::newRow("backslash") << "/opt/a\\b" << "\"/opt/a\\\\\\\\b\"";
-        QTest::newRow("percent") << "/opt/100%/m" << "/opt/100%%/m";
-        QTest::newRow("semicolon and quote") << "/opt/a;b'c" << "\"/opt/a;b'c\"";
+        QTest::newRow("plain") << "/usr/bin/morrowtone"
+                               << "/usr/bin/morrowtone";
+        QTest::newRow("blank") << "/opt/a b/morrowtone"
+                               << "\"/opt/a b/morrowtone\"";
+        QTest::newRow("double quote") << "/opt/a\"b"
+                                      << "\"/opt/a\\\\\"b\"";
+        QTest::newRow("dollar and backquote") << "/opt/$(x)`y`"
+                                              << "\"/opt/\\\\$(x)\\\\`y\\\\`\"";
+        QTest::newRow("backslash") << "/opt/a\\b"
+                                   << "\"/opt/a\\\\\\\\b\"";
+        QTest::newRow("percent") << "/opt/100%/m"
+                                 << "/opt/100%%/m";
+        QTest::newRow("semicolon and quote") << "/opt/a;b'c"
+                                             << "\"/opt/a;b'c\"";
     }
     void execArgument()
     {

@@ -26,10 +26,7 @@ bool writeFile(const QString &path, const QByteArray &content, QFile::Permission
 
 // The folder's name holds blanks, quotes and a semicolon as well, so that
 // neither the path nor the working folder survives a trip through a shell.
-QString trickyTemplate()
-{
-    return QDir::tempPath() + QStringLiteral("/morrowtone 'opener'; \"test\" XXXXXX");
-}
+QString trickyTemplate() { return QDir::tempPath() + QStringLiteral("/morrowtone 'opener'; \"test\" XXXXXX"); }
 
 } // namespace
 
@@ -70,7 +67,10 @@ void TestFileOpener::executableStartsDirectlyWithoutShell()
     const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(previousCurrent); });
 
     int desktopCalls = 0;
-    DesktopFileOpener opener([&](const QUrl &) { ++desktopCalls; return true; });
+    DesktopFileOpener opener([&](const QUrl &) {
+        ++desktopCalls;
+        return true;
+    });
     QVERIFY(opener.open(script));
 
     const QString ran = dir.filePath(QStringLiteral("ran"));
@@ -80,7 +80,7 @@ void TestFileOpener::executableStartsDirectlyWithoutShell()
     };
     QTRY_COMPARE(readRecord().count('\n'), 2);
     const QStringList lines = QString::fromUtf8(readRecord()).split(u'\n');
-    QCOMPARE(lines.value(0), QStringLiteral("0")); // no arguments
+    QCOMPARE(lines.value(0), QStringLiteral("0"));              // no arguments
     QCOMPARE(lines.value(1), QDir(dir.path()).canonicalPath()); // started in its own folder
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("injected"))));
     QCOMPARE(desktopCalls, 0);
@@ -109,8 +109,7 @@ void TestFileOpener::otherFilesGoToTheDesktop_data()
     QTest::addColumn<bool>("executable");
     QTest::addColumn<bool>("folder");
     QTest::newRow("document") << QStringLiteral("notes; rm -rf x.txt") << QByteArray("wake up\n") << false << false;
-    QTest::newRow("script without execute bit")
-        << QStringLiteral("script.sh") << kRecordingScript << false << false;
+    QTest::newRow("script without execute bit") << QStringLiteral("script.sh") << kRecordingScript << false << false;
     // A document with its execute bit set, as every file on a FAT stick has:
     // the system cannot run it, so the desktop opens it.
     QTest::newRow("executable bit on a document")
@@ -135,7 +134,10 @@ void TestFileOpener::otherFilesGoToTheDesktop()
 
     QList<QUrl> handed;
     for (const bool desktopResult : {true, false}) {
-        DesktopFileOpener opener([&](const QUrl &url) { handed << url; return desktopResult; });
+        DesktopFileOpener opener([&](const QUrl &url) {
+            handed << url;
+            return desktopResult;
+        });
         QCOMPARE(opener.open(path), desktopResult);
     }
     QCOMPARE(handed, (QList<QUrl>{QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}));
@@ -156,7 +158,10 @@ void TestFileOpener::emptyOrMissingPathFailsQuietly()
 {
     QFETCH(QString, path);
     int desktopCalls = 0;
-    DesktopFileOpener opener([&](const QUrl &) { ++desktopCalls; return true; });
+    DesktopFileOpener opener([&](const QUrl &) {
+        ++desktopCalls;
+        return true;
+    });
     QVERIFY(!opener.open(path));
     QCOMPARE(desktopCalls, 0);
 

@@ -168,8 +168,8 @@ void TestFilePicker::dialogFiltersStartAndAnswer_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<bool>("accept");
-    QTest::newRow("wave files, chosen") << DayFilePickers::kWaveFilter
-                                        << QStringList{"LOUD.WAV", "morning.wav", "sub"} << true;
+    QTest::newRow("wave files, chosen") << DayFilePickers::kWaveFilter << QStringList{"LOUD.WAV", "morning.wav", "sub"}
+                                        << true;
     QTest::newRow("all files, cancelled")
         << DayFilePickers::kAnyFilter
         << QStringList{"LOUD.WAV", "morning.wav", "notes.txt", "song.wav.bak", "sub", "wake up"} << false;

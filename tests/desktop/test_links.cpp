@@ -25,30 +25,34 @@ void TestLinks::linksAreBuiltExactly_data()
     QTest::addColumn<QByteArray>("webLink");
     QTest::addColumn<QByteArray>("donationLink");
 
-    QTest::newRow("plain") << "morrowtone@example.org" << "https://morrowtone.example.org/"
+    QTest::newRow("plain") << "morrowtone@example.org"
+                           << "https://morrowtone.example.org/"
                            << "https://donate.example.org/"
                            << QByteArray("mailto:morrowtone@example.org?subject=Morrowtone")
                            << QByteArray("https://morrowtone.example.org/")
                            << QByteArray("https://donate.example.org/?business=morrowtone@example.org"
                                          "&item_name=Morrowtone%20Donation");
-    QTest::newRow("page query kept") << "me@example.org" << "http://example.org/alarm?lang=en"
+    QTest::newRow("page query kept") << "me@example.org"
+                                     << "http://example.org/alarm?lang=en"
                                      << "https://pay.example.org/cgi-bin/go?cmd=_donations&x=a%26b"
                                      << QByteArray("mailto:me@example.org?subject=Morrowtone")
                                      << QByteArray("http://example.org/alarm?lang=en")
                                      << QByteArray("https://pay.example.org/cgi-bin/go?cmd=_donations&x=a%26b"
                                                    "&business=me@example.org&item_name=Morrowtone%20Donation");
     QTest::newRow("receiver and item replaced, not repeated")
-        << "me@example.org" << "https://example.org/"
+        << "me@example.org"
+        << "https://example.org/"
         << "https://pay.example.org/?business=old@example.org&item_name=Old&currency=EUR"
         << QByteArray("mailto:me@example.org?subject=Morrowtone") << QByteArray("https://example.org/")
         << QByteArray("https://pay.example.org/?currency=EUR&business=me@example.org"
                       "&item_name=Morrowtone%20Donation");
-    QTest::newRow("plus and blank encoded") << "a+b c@example.org" << "https://example.org/"
-                                            << "https://pay.example.org/"
-                                            << QByteArray("mailto:a+b%20c@example.org?subject=Morrowtone")
-                                            << QByteArray("https://example.org/")
-                                            << QByteArray("https://pay.example.org/?business=a%2Bb%20c@example.org"
-                                                          "&item_name=Morrowtone%20Donation");
+    QTest::newRow("plus and blank encoded")
+        << "a+b c@example.org"
+        << "https://example.org/"
+        << "https://pay.example.org/" << QByteArray("mailto:a+b%20c@example.org?subject=Morrowtone")
+        << QByteArray("https://example.org/")
+        << QByteArray("https://pay.example.org/?business=a%2Bb%20c@example.org"
+                      "&item_name=Morrowtone%20Donation");
     QTest::newRow("non-ascii address") << QString::fromUtf8("jö@example.org") << "https://example.org/"
                                        << "https://pay.example.org/"
                                        << QByteArray("mailto:j%C3%B6@example.org?subject=Morrowtone")
@@ -56,16 +60,18 @@ void TestLinks::linksAreBuiltExactly_data()
                                        << QByteArray("https://pay.example.org/?business=j%C3%B6@example.org"
                                                      "&item_name=Morrowtone%20Donation");
     QTest::newRow("no address: no mail or donation link")
-        << "" << "https://example.org/" << "https://pay.example.org/" << QByteArray()
-        << QByteArray("https://example.org/") << QByteArray();
-    QTest::newRow("other schemes refused") << "me@example.org" << "file:///etc/passwd"
-                                           << "javascript:alert(1)"
-                                           << QByteArray("mailto:me@example.org?subject=Morrowtone")
-                                           << QByteArray() << QByteArray();
-    QTest::newRow("web address without host refused") << "me@example.org" << "https:relative"
-                                                       << "http:///nohost"
-                                                       << QByteArray("mailto:me@example.org?subject=Morrowtone")
-                                                       << QByteArray() << QByteArray();
+        << ""
+        << "https://example.org/"
+        << "https://pay.example.org/" << QByteArray() << QByteArray("https://example.org/") << QByteArray();
+    QTest::newRow("other schemes refused")
+        << "me@example.org"
+        << "file:///etc/passwd"
+        << "javascript:alert(1)" << QByteArray("mailto:me@example.org?subject=Morrowtone") << QByteArray()
+        << QByteArray();
+    QTest::newRow("web address without host refused")
+        << "me@example.org"
+        << "https:relative"
+        << "http:///nohost" << QByteArray("mailto:me@example.org?subject=Morrowtone") << QByteArray() << QByteArray();
 }
 
 void TestLinks::linksAreBuiltExactly()

@@ -16,7 +16,10 @@ using namespace morrowtone::test;
 
 namespace {
 
-QDBusConnection bareBus(const QString &name) { return connectTestBus(QStringLiteral(MORROWTONE_TEST_BARE_BUS_DIR), name); }
+QDBusConnection bareBus(const QString &name)
+{
+    return connectTestBus(QStringLiteral(MORROWTONE_TEST_BARE_BUS_DIR), name);
+}
 
 void prepareForSleep(QDBusConnection from, bool sleeping)
 {
@@ -55,8 +58,8 @@ private slots:
 
     void withoutABusItNeverTells()
     {
-        LogindSleepWatcher watcher(QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                                                 QStringLiteral("none")));
+        LogindSleepWatcher watcher(
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none")));
         QSignalSpy resumed(&watcher, &SleepWatcher::resumed);
         QTest::qWait(50);
         QCOMPARE(resumed.size(), 0);

@@ -137,7 +137,7 @@ void TestSignalWatcher::ignoredOnceGone()
         struct sigaction current = {};
         QCOMPARE(sigaction(s, nullptr, &current), 0);
         QVERIFY(current.sa_handler == SIG_IGN);
-        QCOMPARE(std::raise(s), 0);  // and the test lives on
+        QCOMPARE(std::raise(s), 0); // and the test lives on
     }
     for (int i = 0; i < 3; ++i)
         sigaction(watched[i], &saved[i], nullptr);
@@ -210,9 +210,10 @@ void TestSignalWatcher::programExitsCleanlyUnderABurst()
             waitpid(pid, &status, 0);
             QFAIL("the program did not exit");
         }
-        QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("killed by signal %1 after %2 signals")
-                                                   .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)
-                                                   .arg(sent)));
+        QVERIFY2(WIFEXITED(status),
+                 qPrintable(QStringLiteral("killed by signal %1 after %2 signals")
+                                .arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)
+                                .arg(sent)));
         QCOMPARE(WEXITSTATUS(status), 0);
         QVERIFY(!leftover.exists());
         // AutoSave is on in the default settings: the shutdown saved them whole.

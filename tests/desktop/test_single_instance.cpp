@@ -74,7 +74,8 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("run")));
         QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("config/real")));
-        QVERIFY(QFile::link(dir_->filePath(QStringLiteral("config/real")), dir_->filePath(QStringLiteral("config/link"))));
+        QVERIFY(
+            QFile::link(dir_->filePath(QStringLiteral("config/real")), dir_->filePath(QStringLiteral("config/link"))));
     }
 
     // Names that lead to the same settings file share one copy; another
@@ -84,11 +85,16 @@ private slots:
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QString>("secondName");
         QTest::addColumn<bool>("handedOver");
-        QTest::newRow("same path") << "config/real/settings.txt" << "config/real/settings.txt" << true;
-        QTest::newRow("through a linked folder") << "config/real/settings.txt" << "config/link/settings.txt" << true;
-        QTest::newRow("with . and ..") << "config/real/settings.txt" << "config/./link/../real/settings.txt" << true;
-        QTest::newRow("another file") << "config/real/settings.txt" << "config/real/other.txt" << false;
-        QTest::newRow("a file in a missing folder") << "gone/settings.txt" << "gone/settings.txt" << true;
+        QTest::newRow("same path") << "config/real/settings.txt"
+                                   << "config/real/settings.txt" << true;
+        QTest::newRow("through a linked folder") << "config/real/settings.txt"
+                                                 << "config/link/settings.txt" << true;
+        QTest::newRow("with . and ..") << "config/real/settings.txt"
+                                       << "config/./link/../real/settings.txt" << true;
+        QTest::newRow("another file") << "config/real/settings.txt"
+                                      << "config/real/other.txt" << false;
+        QTest::newRow("a file in a missing folder") << "gone/settings.txt"
+                                                    << "gone/settings.txt" << true;
     }
     void sameFileSameCopy()
     {
@@ -206,15 +212,16 @@ private slots:
             QSKIP("needs root to run a process as another user");
         // Let the other user reach the socket, as a badly kept runtime
         // folder would.
-        QVERIFY(QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                     | QFile::ReadOther | QFile::ExeOther | QFile::WriteOther));
-        QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                        | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(runtime(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                          | QFile::ExeOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(
+            dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         SingleInstance first(runtime(), settings());
         QSignalSpy shown(&first, &SingleInstance::activationRequested);
         QCOMPARE(first.claim(), Claim::First);
-        QVERIFY(QFile::setPermissions(first.socketPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
-                                                              | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(first.socketPath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
 
         const QByteArray path = QFile::encodeName(first.socketPath());
         const pid_t child = ::fork();
@@ -229,7 +236,8 @@ private slots:
             if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
                 ::_exit(11);
             const QByteArray &message = SingleInstance::kShowMessage;
-            ::_exit(::write(fd, message.constData(), static_cast<std::size_t>(message.size())) == message.size() ? 0 : 12);
+            ::_exit(::write(fd, message.constData(), static_cast<std::size_t>(message.size())) == message.size() ? 0
+                                                                                                                 : 12);
         }
         QVERIFY(child > 0);
         int status = 0;

@@ -33,7 +33,10 @@ public:
     void showClockText(int dayIndex, const QString &text) override { clockTexts[dayIndex] = text; }
     void showAlarmNotification(int dayIndex, int slot, const QTime &slotTime) override
     {
-        log << QStringLiteral("showAlarmNotification %1 %2 %3").arg(dayIndex).arg(slot).arg(slotTime.toString("HH:mm:ss"));
+        log << QStringLiteral("showAlarmNotification %1 %2 %3")
+                   .arg(dayIndex)
+                   .arg(slot)
+                   .arg(slotTime.toString("HH:mm:ss"));
     }
     void closeAlarmNotification() override { log << QStringLiteral("closeAlarmNotification"); }
     void reportMissedAlarms(const QList<MissedAlarm> &missed) override

@@ -33,8 +33,11 @@ private slots:
 
         rig.tickAt(kMonday, QTime(7, 0, 0));
 
-        const QStringList expected = QStringList{"stopCd", "stopWave", "playWaveLoop  /alarms/wake me.wav",
-                                                 "playCdTrack 3", "openFile /home/u/radio; rm -rf ~",
+        const QStringList expected = QStringList{"stopCd",
+                                                 "stopWave",
+                                                 "playWaveLoop  /alarms/wake me.wav",
+                                                 "playCdTrack 3",
+                                                 "openFile /home/u/radio; rm -rf ~",
                                                  "startFade"}
             + kWindowSteps + QStringList{"startBlink", "showAlarmNotification 0 0 07:00:00"};
         QCOMPARE(rig.actions.log, expected);
@@ -184,7 +187,7 @@ private slots:
     void catchUpCrossesMidnightIntoTheNewDay()
     {
         Rig rig;
-        rig.arm(1, 0, QTime(0, 0, 1)); // Tuesday 00:00:01
+        rig.arm(1, 0, QTime(0, 0, 1));    // Tuesday 00:00:01
         rig.arm(0, 0, QTime(23, 59, 59)); // Monday's last second
         rig.tickAt(kMonday, QTime(23, 59, 58));
         rig.tickAt(dateOfDay(1), QTime(0, 0, 3));
@@ -256,9 +259,8 @@ private slots:
         rig.model.cdAvailable = cdAvailable;
         rig.tickAt(dateOfDay(6), QTime(10, 0, 0));
 
-        const QStringList expected = QStringList{"stopCd", "stopWave"} + soundSteps
-            + QStringList{"openFile /x"} + kWindowSteps
-            + QStringList{"startBlink", "showAlarmNotification 6 1 10:00:00"};
+        const QStringList expected = QStringList{"stopCd", "stopWave"} + soundSteps + QStringList{"openFile /x"}
+            + kWindowSteps + QStringList{"startBlink", "showAlarmNotification 6 1 10:00:00"};
         QCOMPARE(rig.actions.log, expected);
         QCOMPARE(sunday.playCd, kChecked); // kept for saving
     }

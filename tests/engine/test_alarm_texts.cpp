@@ -66,8 +66,8 @@ private slots:
         const auto monday7 = ringsAt(0, 0, QDateTime(kMonday, QTime(7, 0)), QTime(7, 0));
         const std::optional<NextAlarm> none;
         QTest::newRow("no alarm") << kUs << none << WakeSupport::Unknown << "Morrowtone\nNo alarm set";
-        QTest::newRow("no alarm, nothing to wake for") << kUs << none << WakeSupport::CannotWake
-                                                        << "Morrowtone\nNo alarm set";
+        QTest::newRow("no alarm, nothing to wake for")
+            << kUs << none << WakeSupport::CannotWake << "Morrowtone\nNo alarm set";
         QTest::newRow("not known yet") << kUs << std::optional(monday7) << WakeSupport::Unknown
                                        << "Morrowtone\nNext alarm: Mon 7:00:00 AM";
         QTest::newRow("wakes") << kUs << std::optional(monday7) << WakeSupport::Wakes

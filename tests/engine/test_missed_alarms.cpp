@@ -38,25 +38,26 @@ private slots:
         QTest::newRow("slept 4 min") << on(0, QTime(6, 58)) << on(0, QTime(7, 2)) << 1 << QStringList{};
         QTest::newRow("slept 6 min") << on(0, QTime(6, 59, 30)) << on(0, QTime(7, 5, 30)) << 0
                                      << QStringList{"0/0 Mon 2026-12-07 07:00:00"};
-        QTest::newRow("5 min and 1 s late") << on(0, QTime(6, 55)) << on(0, QTime(7, 5, 1)) << 0
-                                            << QStringList{"0/0 Mon 2026-12-07 07:00:00"};
+        QTest::newRow("5 min and 1 s late")
+            << on(0, QTime(6, 55)) << on(0, QTime(7, 5, 1)) << 0 << QStringList{"0/0 Mon 2026-12-07 07:00:00"};
         QTest::newRow("slept 3 hours") << on(0, QTime(4, 10)) << on(0, QTime(7, 10)) << 0
                                        << QStringList{"0/0 Mon 2026-12-07 07:00:00"};
-        QTest::newRow("two slots in one gap") << on(0, QTime(6, 0)) << on(0, QTime(9, 0)) << 0
-                                              << QStringList{"0/0 Mon 2026-12-07 07:00:00", "0/1 Mon 2026-12-07 07:30:00"};
+        QTest::newRow("two slots in one gap")
+            << on(0, QTime(6, 0)) << on(0, QTime(9, 0)) << 0
+            << QStringList{"0/0 Mon 2026-12-07 07:00:00", "0/1 Mon 2026-12-07 07:30:00"};
         QTest::newRow("across midnight") << on(0, QTime(23, 0)) << on(1, QTime(2, 0)) << 0
                                          << QStringList{"1/0 Tue 2026-12-08 00:10:00"};
-        QTest::newRow("across the week's end") << on(6, QTime(22, 0)) << on(7, QTime(8, 0)) << 0
-                                               << QStringList{"6/0 Sun 2026-12-13 23:00:00", "0/0 Mon 2026-12-14 07:00:00",
-                                                              "0/1 Mon 2026-12-14 07:30:00"};
+        QTest::newRow("across the week's end")
+            << on(6, QTime(22, 0)) << on(7, QTime(8, 0)) << 0
+            << QStringList{"6/0 Sun 2026-12-13 23:00:00", "0/0 Mon 2026-12-14 07:00:00", "0/1 Mon 2026-12-14 07:30:00"};
         // Only the last seven days count.
         QTest::newRow("slept nine days") << on(0, QTime(6, 0)) << on(9, QTime(6, 0)) << 0
                                          << QStringList{"6/0 Sun 2026-12-13 23:00:00", "0/0 Mon 2026-12-14 07:00:00",
                                                         "0/1 Mon 2026-12-14 07:30:00", "1/0 Tue 2026-12-15 00:10:00"};
         // The slot that rings now is not also reported from a week ago.
-        QTest::newRow("slept a week to the second") << on(0, QTime(6, 59, 59)) << on(7, seven) << 1
-                                                    << QStringList{"0/1 Mon 2026-12-07 07:30:00", "1/0 Tue 2026-12-08 00:10:00",
-                                                                   "6/0 Sun 2026-12-13 23:00:00"};
+        QTest::newRow("slept a week to the second")
+            << on(0, QTime(6, 59, 59)) << on(7, seven) << 1
+            << QStringList{"0/1 Mon 2026-12-07 07:30:00", "1/0 Tue 2026-12-08 00:10:00", "6/0 Sun 2026-12-13 23:00:00"};
         QTest::newRow("clock set back") << on(0, QTime(9, 0)) << on(0, QTime(6, 0)) << 0 << QStringList{};
         QTest::newRow("clock set back a day") << on(1, QTime(9, 0)) << on(0, QTime(6, 0)) << 0 << QStringList{};
         QTest::newRow("grayed and unchecked") << on(2, QTime(6, 0)) << on(2, QTime(9, 0)) << 0 << QStringList{};
@@ -105,12 +106,11 @@ private slots:
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<QDateTime>("to");
         QTest::addColumn<int>("expected");
-        QTest::newRow("forward: 02:30 does not come")
-            << QDateTime(QDate(2026, 3, 28), QTime(23, 0), kBerlin) << QDateTime(QDate(2026, 3, 29), QTime(5, 0), kBerlin)
-            << 2;
+        QTest::newRow("forward: 02:30 does not come") << QDateTime(QDate(2026, 3, 28), QTime(23, 0), kBerlin)
+                                                      << QDateTime(QDate(2026, 3, 29), QTime(5, 0), kBerlin) << 2;
         QTest::newRow("back: 02:30 comes twice and rings once")
-            << QDateTime(QDate(2026, 10, 24), QTime(23, 0), kBerlin) << QDateTime(QDate(2026, 10, 25), QTime(5, 0), kBerlin)
-            << 3;
+            << QDateTime(QDate(2026, 10, 24), QTime(23, 0), kBerlin)
+            << QDateTime(QDate(2026, 10, 25), QTime(5, 0), kBerlin) << 3;
     }
     void clockChangeInTheGap()
     {

@@ -59,27 +59,26 @@ private slots:
         const QDateTime mondaySix = at(kMonday, QTime(6, 0));
         QTest::newRow("none armed") << mondaySix << QStringList{} << "none";
         QTest::newRow("today later") << mondaySix << QStringList{"0/0 07:00:00 1"} << "0/0 Mon 2026-12-07 07:00:00";
-        QTest::newRow("the earlier of today's two") << mondaySix << QStringList{"0/0 09:00:00 1", "0/1 08:00:00 1"}
-                                                    << "0/1 Mon 2026-12-07 08:00:00";
+        QTest::newRow("the earlier of today's two")
+            << mondaySix << QStringList{"0/0 09:00:00 1", "0/1 08:00:00 1"} << "0/1 Mon 2026-12-07 08:00:00";
         QTest::newRow("tomorrow") << at(kMonday, QTime(8, 0)) << QStringList{"0/0 07:00:00 1", "1/0 06:30:00 1"}
                                   << "1/0 Tue 2026-12-08 06:30:00";
         QTest::newRow("a week ahead") << at(kMonday, QTime(8, 0)) << QStringList{"0/0 07:00:00 1"}
                                       << "0/0 Mon 2026-12-14 07:00:00";
-        QTest::newRow("the current second is past") << at(kMonday, QTime(7, 0, 0, 400))
-                                                    << QStringList{"0/0 07:00:00 1"} << "0/0 Mon 2026-12-14 07:00:00";
+        QTest::newRow("the current second is past")
+            << at(kMonday, QTime(7, 0, 0, 400)) << QStringList{"0/0 07:00:00 1"} << "0/0 Mon 2026-12-14 07:00:00";
         QTest::newRow("the next second") << at(kMonday, QTime(6, 59, 59, 999)) << QStringList{"0/0 07:00:00 1"}
                                          << "0/0 Mon 2026-12-07 07:00:00";
-        QTest::newRow("grayed counts as off") << mondaySix << QStringList{"0/0 07:00:00 2", "2/1 07:00:00 1"}
-                                              << "2/1 Wed 2026-12-09 07:00:00";
-        QTest::newRow("only grayed and unchecked") << mondaySix << QStringList{"0/0 07:00:00 2", "3/1 07:00:00 0"}
-                                                   << "none";
-        QTest::newRow("Sunday night to Monday") << at(dateOfDay(6), QTime(23, 0)) << QStringList{"0/0 07:00:00 1"}
-                                                << "0/0 Mon 2026-12-14 07:00:00";
-        QTest::newRow("Saturday from Sunday") << at(dateOfDay(6), QTime(1, 0)) << QStringList{"5/1 00:00:00 1"}
-                                              << "5/1 Sat 2026-12-19 00:00:00";
-        QTest::newRow("both slots in one second: the first") << mondaySix
-                                                             << QStringList{"3/1 07:00:00 1", "3/0 07:00:00 1"}
-                                                             << "3/0 Thu 2026-12-10 07:00:00";
+        QTest::newRow("grayed counts as off")
+            << mondaySix << QStringList{"0/0 07:00:00 2", "2/1 07:00:00 1"} << "2/1 Wed 2026-12-09 07:00:00";
+        QTest::newRow("only grayed and unchecked")
+            << mondaySix << QStringList{"0/0 07:00:00 2", "3/1 07:00:00 0"} << "none";
+        QTest::newRow("Sunday night to Monday")
+            << at(dateOfDay(6), QTime(23, 0)) << QStringList{"0/0 07:00:00 1"} << "0/0 Mon 2026-12-14 07:00:00";
+        QTest::newRow("Saturday from Sunday")
+            << at(dateOfDay(6), QTime(1, 0)) << QStringList{"5/1 00:00:00 1"} << "5/1 Sat 2026-12-19 00:00:00";
+        QTest::newRow("both slots in one second: the first")
+            << mondaySix << QStringList{"3/1 07:00:00 1", "3/0 07:00:00 1"} << "3/0 Thu 2026-12-10 07:00:00";
     }
     void nextAlarm()
     {
@@ -133,8 +132,7 @@ private slots:
             << berlin(spring.addDays(-1), QTime(12, 0)) << QStringList{"6/0 02:30:00 1"}
             << utc(spring.addDays(7), QTime(0, 30)); // 02:30 CEST
         QTest::newRow("the first second after the gap")
-            << berlin(spring.addDays(-1), QTime(12, 0)) << QStringList{"6/0 03:00:00 1"}
-            << utc(spring, QTime(1, 0));
+            << berlin(spring.addDays(-1), QTime(12, 0)) << QStringList{"6/0 03:00:00 1"} << utc(spring, QTime(1, 0));
         QTest::newRow("a repeated time, first")
             << berlin(autumn, QTime(1, 0)) << QStringList{"6/0 02:30:00 1"} << utc(autumn, QTime(0, 30));
         QTest::newRow("a repeated time rings once: not again an hour later")
@@ -173,9 +171,8 @@ private slots:
             << QDateTime(QDate(2026, 3, 28), QTime(23, 0), kBerlin) << 6 << sundayNight;
         QTest::newRow("Berlin, clock back")
             << QDateTime(QDate(2026, 10, 24), QTime(23, 0), kBerlin) << 6 << sundayNight;
-        QTest::newRow("Berlin, over a week's end")
-            << QDateTime(QDate(2026, 10, 25), QTime(22, 0), kBerlin) << 4
-            << QStringList{"6/1 23:00:00 1", "0/0 00:00:00 1", "0/1 01:00:00 1"};
+        QTest::newRow("Berlin, over a week's end") << QDateTime(QDate(2026, 10, 25), QTime(22, 0), kBerlin) << 4
+                                                   << QStringList{"6/1 23:00:00 1", "0/0 00:00:00 1", "0/1 01:00:00 1"};
         QTest::newRow("local time") << QDateTime(kMonday, QTime(6, 0)) << 3
                                     << QStringList{"0/0 07:00:00 1", "0/1 07:00:00 1", "0/1 08:00:00 0"};
     }

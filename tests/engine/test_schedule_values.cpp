@@ -124,9 +124,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QTime, time);
-        const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
-                                   QLocale(QLocale::German, QLocale::Germany),
-                                   QLocale(QLocale::Japanese, QLocale::Japan), QLocale::c()};
+        const QLocale locales[]
+            = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+               QLocale(QLocale::Japanese, QLocale::Japan), QLocale::c()};
         for (const QLocale &locale : locales) {
             const auto parsed = parseTime(text, locale);
             QVERIFY2(parsed.has_value() == time.isValid(), qPrintable(locale.name()));
@@ -139,8 +139,7 @@ private slots:
     // included.
     void twelveHourTextsReadEverywhere()
     {
-        const auto locales =
-            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         const std::pair<QString, QTime> texts[] = {{"7:00:00 PM", QTime(19, 0, 0)},
                                                    {"7:00 pm", QTime(19, 0, 0)},
                                                    {"12:00:00 AM", QTime(0, 0, 0)},
@@ -156,11 +155,10 @@ private slots:
     // also a writer.
     void storedTimesReadUnderEveryLocale()
     {
-        const auto locales =
-            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
-        const QList<QLocale> named = {QLocale("ja_JP"), QLocale("zh_CN"), QLocale("ko_KR"), QLocale("ar_EG"),
-                                      QLocale("fa_IR"), QLocale("hi_IN"), QLocale("th_TH"), QLocale("de_DE"),
-                                      QLocale("en_US"), QLocale::c()};
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const QList<QLocale> named
+            = {QLocale("ja_JP"), QLocale("zh_CN"), QLocale("ko_KR"), QLocale("ar_EG"), QLocale("fa_IR"),
+               QLocale("hi_IN"), QLocale("th_TH"), QLocale("de_DE"), QLocale("en_US"), QLocale::c()};
         const QTime times[] = {QTime(19, 5, 9), QTime(0, 30, 1)};
         const qsizetype n = locales.size();
         for (qsizetype r = 0; r < n; ++r) {
@@ -180,10 +178,9 @@ private slots:
 
     void formatThenParseRoundTrips()
     {
-        const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
-                                   QLocale(QLocale::German, QLocale::Germany),
-                                   QLocale(QLocale::Korean, QLocale::SouthKorea),
-                                   QLocale(QLocale::Arabic, QLocale::Egypt), QLocale::c()};
+        const QLocale locales[]
+            = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+               QLocale(QLocale::Korean, QLocale::SouthKorea), QLocale(QLocale::Arabic, QLocale::Egypt), QLocale::c()};
         for (const QLocale &locale : locales) {
             for (int s = 0; s < 24 * 3600; s += 3607) {
                 const QTime t = QTime(0, 0).addSecs(s);

@@ -30,8 +30,9 @@ private slots:
         rig.model.week[0].runFilePath = "/radio";
         rig.model.options.fadeVolume = kChecked;
         rig.tickAt(monday(QTime(7, 0)));
-        const QStringList firing = QStringList{"stopCd", "stopWave", "playWaveLoop /w.wav", "openFile /radio", "startFade"}
-            + kWindowSteps + QStringList{"startBlink", "showAlarmNotification 0 0 07:00:00"};
+        const QStringList firing
+            = QStringList{"stopCd", "stopWave", "playWaveLoop /w.wav", "openFile /radio", "startFade"} + kWindowSteps
+            + QStringList{"startBlink", "showAlarmNotification 0 0 07:00:00"};
         QCOMPARE(rig.actions.log, firing);
 
         rig.actions.log.clear();
@@ -107,8 +108,9 @@ private slots:
 
         rig.actions.log.clear();
         rig.tickThrough(QDateTime(friday, QTime(6, 45, 5, 500)), QDateTime(friday, QTime(6, 55, 5)));
-        QCOMPARE(rig.actions.log, (QStringList{"stopCd", "stopWave", "focusHiddenButton"} + kWindowSteps
-                                   + QStringList{"showAlarmNotification 4 1 06:45:00"}));
+        QCOMPARE(rig.actions.log,
+                 (QStringList{"stopCd", "stopWave", "focusHiddenButton"} + kWindowSteps
+                  + QStringList{"showAlarmNotification 4 1 06:45:00"}));
         QVERIFY(!rig.engine.isRinging());
         rig.actions.log.clear();
         rig.engine.keyDown(); // keys leave it ringing; the notification's Stop stops it

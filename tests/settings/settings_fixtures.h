@@ -16,8 +16,8 @@ namespace morrowtone::test {
 inline QByteArray dayBlock(const char *on, const char *check)
 {
     // first time, on, second time, on, wave?, wave file, CD?, track, run?, file
-    return QByteArray("7:00:00 AM\r\n") + on + "\r\n7:15:00 AM\r\n" + on + "\r\n" + check + "\r\n\r\n"
-        + check + "\r\n1\r\n" + check + "\r\n\r\n";
+    return QByteArray("7:00:00 AM\r\n") + on + "\r\n7:15:00 AM\r\n" + on + "\r\n" + check + "\r\n\r\n" + check
+        + "\r\n1\r\n" + check + "\r\n\r\n";
 }
 
 // The file written when none exists: numbers bare.
@@ -45,9 +45,9 @@ inline QByteArray expectedSavedDefaults()
 inline QList<QByteArray> defaultLines()
 {
     QList<QByteArray> lines = expectedDefaultFile().split('\n');
-    lines.removeLast();  // after the last line end
+    lines.removeLast(); // after the last line end
     for (QByteArray &l : lines)
-        l.chop(1);  // CR
+        l.chop(1); // CR
     return lines;
 }
 
@@ -99,8 +99,8 @@ inline QStringList dump(const ScheduleModel &m)
         const DaySchedule &day = m.week[d];
         out << day.firstAlarmTime.toString(Qt::ISODate) << QString::number(day.firstAlarmOn)
             << day.secondAlarmTime.toString(Qt::ISODate) << QString::number(day.secondAlarmOn)
-            << QString::number(day.playWave) << day.waveFile << QString::number(day.playCd)
-            << day.cdTrack << QString::number(day.runFile) << day.runFilePath;
+            << QString::number(day.playWave) << day.waveFile << QString::number(day.playCd) << day.cdTrack
+            << QString::number(day.runFile) << day.runFilePath;
     }
     return out;
 }

@@ -33,7 +33,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
-    const SettingsStore store(QDir(args[2]).filePath(QStringLiteral("settings.txt")), QLocale(QLocale::English, QLocale::UnitedStates));
+    const SettingsStore store(QDir(args[2]).filePath(QStringLiteral("settings.txt")),
+                              QLocale(QLocale::English, QLocale::UnitedStates));
 
     if (args[1] == QLatin1String("save")) {
         if (args.size() > 3) {

@@ -31,8 +31,7 @@ const QString kNotRegular = QStringLiteral("Not a regular file");
 
 QStringList entries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 struct stat lstatOf(const QString &path)
@@ -82,7 +81,7 @@ bool makeFixture(const QString &kind, const QString &path, const QString &other)
         return QDir(folder).mkpath(path + "/inside");
     if (kind == "fifo")
         return ::mkfifo(nativePath.constData(), 0600) == 0;
-    if (kind == "character device")  // a copy of /dev/null
+    if (kind == "character device") // a copy of /dev/null
         return ::mknod(nativePath.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     if (kind == "link loop")
         return QFile::link(path, other) && QFile::link(other, path);
@@ -196,7 +195,7 @@ private slots:
         QVERIFY(!result.ok);
         QCOMPARE(result.path, store.path());
         QCOMPARE(result.reason, reason);
-        QCOMPARE(entries(dir.path()), before);  // no temporary file left behind
+        QCOMPARE(entries(dir.path()), before); // no temporary file left behind
         const struct stat after = lstatOf(kind.startsWith("link to ") ? other : store.path());
         QCOMPARE(after.st_mode, node.st_mode);
         QCOMPARE(after.st_ino, node.st_ino);
@@ -248,7 +247,7 @@ private slots:
         if (twoLinks)
             QVERIFY(QFile::link("real/settings.txt", dir.filePath("middle")) && QFile::link("middle", store.path()));
         else
-            QVERIFY(QFile::link("real/settings.txt", store.path()));  // relative, as users make them
+            QVERIFY(QFile::link("real/settings.txt", store.path())); // relative, as users make them
 
         QVERIFY(store.SaveSettings(changedModel()));
         QVERIFY(QFileInfo(store.path()).isSymLink());
@@ -298,7 +297,7 @@ private slots:
         QVERIFY(QFile::link("real/conf.txt", store.path()));
         const QStringList stale = {"settings.txt.new-3k7x2", "settings.txt.new-0"};
         const QStringList kept = {"settings.txt.new-held", "settings.txt.new-", "settings.txt.new-ABC",
-                                  "settings.txt.new-a.b", "settings.txt.old", "other.txt.new-3k7x2"};
+                                  "settings.txt.new-a.b",  "settings.txt.old",  "other.txt.new-3k7x2"};
         for (const QString &name : stale + kept)
             QVERIFY(writeAll(dir.filePath(name), "partial"));
         QVERIFY(QDir(dir.path()).mkdir("settings.txt.new-dir"));
@@ -312,7 +311,8 @@ private slots:
         store.removeStaleTemporaryFiles();
         ::close(held);
 
-        QStringList expected = kept + QStringList{"real", "settings.txt", "settings.txt.new-dir", "settings.txt.new-lnk"};
+        QStringList expected
+            = kept + QStringList{"real", "settings.txt", "settings.txt.new-dir", "settings.txt.new-lnk"};
         expected.sort();
         QCOMPARE(entries(dir.path()), expected);
         QCOMPARE(entries(dir.filePath("real")), QStringList{"conf.txt"});
@@ -412,7 +412,7 @@ private slots:
     void asAnotherUser_data()
     {
         QTest::addColumn<int>("folderMode");
-        QTest::addColumn<int>("fileMode");  // 0: no file
+        QTest::addColumn<int>("fileMode"); // 0: no file
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<QByteArray>("fileAfter");
@@ -461,7 +461,7 @@ private slots:
         if (output.startsWith("ok") || args[0] == "load")
             QCOMPARE(printed, output);
         else
-            QCOMPARE(printed, file.toUtf8() + '\n' + output);  // the path, then the reason
+            QCOMPARE(printed, file.toUtf8() + '\n' + output); // the path, then the reason
         QCOMPARE(code, output.startsWith("ok") || args[0] == "load" ? 0 : 1);
         QCOMPARE(readAll(file), fileAfter);
         if (fileMode)

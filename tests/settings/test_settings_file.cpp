@@ -23,7 +23,7 @@ ScheduleModel unusualModel()
     m.options.fadeVolume = kGrayed;
     m.options.autoSave = kUnchecked;
     m.options.alarmVolume = 100;
-    const QTime times[] = {QTime(0, 0, 0), QTime(12, 0, 0), QTime(23, 59, 59), QTime(13, 5, 9),
+    const QTime times[] = {QTime(0, 0, 0), QTime(12, 0, 0),   QTime(23, 59, 59), QTime(13, 5, 9),
                            QTime(0, 0, 1), QTime(11, 59, 59), QTime(6, 30, 0)};
     for (int d = 0; d < kDaysPerWeek; ++d) {
         DaySchedule &day = m.week[d];
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(store.SaveSettings(m));
 
         const QList<QByteArray> lines = readAll(store.path()).split('\n');
-        QCOMPARE(lines.size(), 74);  // 73 lines and nothing after the last end
+        QCOMPARE(lines.size(), 74); // 73 lines and nothing after the last end
         QCOMPARE(lines[0], "-5 \r");
         QCOMPARE(lines[1], " 2 \r");
         QCOMPARE(lines[2], " 0 \r");
@@ -137,7 +137,7 @@ private slots:
         QTest::addColumn<QLocale>("reader");
         const QList<QLocale> locales = {QLocale("ja_JP"), QLocale("zh_CN"), QLocale("ko_KR"), QLocale("ar_EG"),
                                         QLocale("fa_IR"), QLocale("hi_IN"), QLocale("th_TH"), QLocale("de_DE"),
-                                        QLocale("fi_FI"), kUsEnglish,         QLocale::c()};
+                                        QLocale("fi_FI"), kUsEnglish,       QLocale::c()};
         for (const QLocale &writer : locales) {
             for (const QLocale &reader : locales) {
                 const QString name = writer.name() + QStringLiteral(" to ") + reader.name();
@@ -155,7 +155,7 @@ private slots:
         const QByteArray first = readAll(SettingsStore(dir.filePath("settings.txt"), writer).path());
 
         const SettingsStore store(dir.filePath("settings.txt"), reader);
-        ScheduleModel loaded;  // a fresh window's values
+        ScheduleModel loaded; // a fresh window's values
         store.LoadSettings(loaded);
         QCOMPARE(dump(loaded), dump(saved));
         if (writer == reader) {
@@ -176,10 +176,13 @@ private slots:
         QTest::newRow("CR in a text") << defaultFileWith({{9, "a\rb\r"}, {73, "\r\rc"}});
         QTest::newRow("two byte order marks") << "\xEF\xBB\xBF\xEF\xBB\xBF" + full;
         QTest::newRow("byte order marks at a text") << defaultFileWith({{9, "\xEF\xBB\xBF\xEF\xBB\xBFx"}});
-        QTest::newRow("byte order mark at a time") << defaultFileWith({{4, "\xEF\xBB\xBF" "8:00:00 AM"}});
+        QTest::newRow("byte order mark at a time") << defaultFileWith({{4,
+                                                                        "\xEF\xBB\xBF"
+                                                                        "8:00:00 AM"}});
         QTest::newRow("invalid UTF-8 in a text") << defaultFileWith({{9, "a\xFF\xC3"}, {11, "\xED\xA0\x80"}});
         QTest::newRow("short file") << defaultFileWith({}, 10);
-        QTest::newRow("times of other locales") << defaultFileWith({{4, "19:05:09"}, {6, "19時05分09秒"}, {14, "오후 7:05:09"}});
+        QTest::newRow("times of other locales")
+            << defaultFileWith({{4, "19:05:09"}, {6, "19時05分09秒"}, {14, "오후 7:05:09"}});
     }
     void loadThenSaveIsStable()
     {
@@ -205,14 +208,13 @@ private slots:
         // must still survive a save and a load.
         QTemporaryDir dir;
         ScheduleModel saved = defaultsModel();
-        const QTime times[] = {QTime(0, 0, 0), QTime(12, 0, 0), QTime(13, 14, 15), QTime(7, 0, 0),
+        const QTime times[] = {QTime(0, 0, 0),    QTime(12, 0, 0), QTime(13, 14, 15), QTime(7, 0, 0),
                                QTime(23, 59, 59), QTime(11, 5, 9), QTime(0, 30, 1)};
         for (int d = 0; d < kDaysPerWeek; ++d) {
             saved.week[d].firstAlarmTime = times[d];
             saved.week[d].secondAlarmTime = times[(d + 1) % kDaysPerWeek];
         }
-        const auto locales =
-            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
         for (const QLocale &locale : locales) {
             const SettingsStore store(dir.filePath("settings.txt"), locale);
             QVERIFY(store.SaveSettings(saved));

@@ -18,7 +18,7 @@
 using namespace morrowtone;
 using namespace morrowtone::test;
 
-using LineValues = QMap<int, QString>;  // 1-based line number -> dumped value
+using LineValues = QMap<int, QString>; // 1-based line number -> dumped value
 
 namespace {
 
@@ -82,11 +82,9 @@ private slots:
 
         const QByteArray full = expectedDefaultFile();
         auto row = [&](const char *name, const QByteArray &contents, const QStringList &values,
-                       const QLocale &locale = kUsEnglish) {
-            QTest::newRow(name) << contents << locale << values;
-        };
+                       const QLocale &locale = kUsEnglish) { QTest::newRow(name) << contents << locale << values; };
         const LineValues none;
-        const QString kept1 = "0";  // line 1 keeps the box unchecked
+        const QString kept1 = "0"; // line 1 keeps the box unchecked
 
         row("default file", full, expected(73, none));
         row("empty file reads as missing", "", expected(73, none));
@@ -129,14 +127,13 @@ private slots:
         // Times read whichever way they were written, under any locale.
         for (const QLocale &locale : {kUsEnglish, kGerman, QLocale::c()}) {
             const QByteArray name = locale.name().toLatin1();
-            QTest::newRow(name + " 24-hour") << defaultFileWith({{4, "19:05:09"}}) << locale
-                                             << expected(73, {{4, "19:05:09"}});
-            QTest::newRow(name + " 12-hour") << defaultFileWith({{4, "7:05:09 PM"}}) << locale
-                                             << expected(73, {{4, "19:05:09"}});
+            QTest::newRow(name + " 24-hour")
+                << defaultFileWith({{4, "19:05:09"}}) << locale << expected(73, {{4, "19:05:09"}});
+            QTest::newRow(name + " 12-hour")
+                << defaultFileWith({{4, "7:05:09 PM"}}) << locale << expected(73, {{4, "19:05:09"}});
             QTest::newRow(name + " default") << full << locale << expected(73, none);
         }
-        row("German time under German", defaultFileWith({{14, "06:45:00"}}), expected(73, {{14, "06:45:00"}}),
-            kGerman);
+        row("German time under German", defaultFileWith({{14, "06:45:00"}}), expected(73, {{14, "06:45:00"}}), kGerman);
         row("midnight 12-hour", defaultFileWith({{4, "12:00:00 AM"}}), expected(73, {{4, "00:00:00"}}));
         row("time 25:00:00", defaultFileWith({{4, "25:00:00"}}), expected(73, {{4, "07:00:00"}}));
         row("time words", defaultFileWith({{4, "seven"}}), expected(73, {{4, "07:00:00"}}));
@@ -185,8 +182,8 @@ private slots:
         else if (kind == "fifo")
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         else if (kind == "character device" && ::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0)
-            QSKIP("this system does not let the test make a device node");  // a copy of /dev/zero
-        else if (kind == "unreadable")  // an ordinary file whose first read fails (EIO)
+            QSKIP("this system does not let the test make a device node"); // a copy of /dev/zero
+        else if (kind == "unreadable") // an ordinary file whose first read fails (EIO)
             QVERIFY(QFile::link("/proc/self/mem", store.path()));
         ScheduleModel m = before();
         store.LoadSettings(m);
@@ -202,20 +199,19 @@ private slots:
         const QByteArray huge(10 * 1024 * 1024, 'x');
         const QByteArray atBound(1024 * 1024, 'y');
 
-        QTest::newRow("NUL in a number") << defaultFileWith({{1, QByteArray("1\0", 2)}})
-                                         << expected(73, {{1, "0"}});
+        QTest::newRow("NUL in a number") << defaultFileWith({{1, QByteArray("1\0", 2)}}) << expected(73, {{1, "0"}});
         QTest::newRow("NUL in a path") << defaultFileWith({{9, QByteArray("a\0b", 3)}})
                                        << expected(73, {{9, QString::fromUtf8("a\0b", 3)}});
         QTest::newRow("bad UTF-8 in a number") << defaultFileWith({{3, "7\xC3"}}) << expected(73, {{3, "33"}});
-        QTest::newRow("bad UTF-8 in a path") << defaultFileWith({{9, "a\xFF"}})
-                                             << expected(73, {{9, QStringLiteral("a\uFFFD")}});
+        QTest::newRow("bad UTF-8 in a path")
+            << defaultFileWith({{9, "a\xFF"}}) << expected(73, {{9, QStringLiteral("a\uFFFD")}});
         QTest::newRow("10 MB number line") << defaultFileWith({{3, huge}}) << expected(73, {{3, "33"}});
         QTest::newRow("10 MB time line") << defaultFileWith({{4, huge}}) << expected(73, {{4, "07:00:00"}});
         QTest::newRow("10 MB path line") << defaultFileWith({{9, huge}}) << expected(73, {{9, "old wave"}});
-        QTest::newRow("path at the bound") << defaultFileWith({{9, atBound}})
-                                           << expected(73, {{9, QString::fromLatin1(atBound)}});
-        QTest::newRow("path past the bound") << defaultFileWith({{9, atBound + "y"}})
-                                             << expected(73, {{9, "old wave"}});
+        QTest::newRow("path at the bound")
+            << defaultFileWith({{9, atBound}}) << expected(73, {{9, QString::fromLatin1(atBound)}});
+        QTest::newRow("path past the bound")
+            << defaultFileWith({{9, atBound + "y"}}) << expected(73, {{9, "old wave"}});
         QTest::newRow("10 MB without a line end") << huge << expected(0, {{1, "0"}});
         // Empty lines: numbers and times keep their values, texts empty.
         ScheduleModel blank = before();

@@ -52,8 +52,7 @@ class GatedSource final : public morrowtone::PcmSource {
 public:
     GatedSource(std::shared_ptr<Gate> gate, std::unique_ptr<morrowtone::PcmSource> source)
         : gate_(std::move(gate)), source_(std::move(source))
-    {
-    }
+    {}
     morrowtone::PcmFormat format() const override { return source_->format(); }
     qint64 read(qint16 *out, qint64 frames) override
     {

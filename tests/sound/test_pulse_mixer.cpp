@@ -27,7 +27,8 @@ std::vector<pa_volume_t> settledVolume(const char *sink, pa_volume_t expected)
     std::vector<pa_volume_t> volumes;
     for (int i = 0; i < 100; ++i) {
         volumes = sinkVolumes(server(), sink);
-        if (!volumes.empty() && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
+        if (!volumes.empty()
+            && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
             break;
         QTest::qWait(30);
     }
@@ -67,7 +68,8 @@ std::vector<pa_volume_t> writtenUntilSettled(PulseMixer &mixer, std::uint32_t va
         mixer.SetVolumeValue(value);
         QTest::qWait(30);
         volumes = sinkVolumes(server(), sink);
-        if (!volumes.empty() && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
+        if (!volumes.empty()
+            && std::all_of(volumes.begin(), volumes.end(), [&](pa_volume_t v) { return v == expected; }))
             break;
     }
     return volumes;
@@ -95,10 +97,7 @@ private slots:
     void cleanupTestCase();
 };
 
-void TestPulseMixer::cleanupTestCase()
-{
-    QVERIFY(resetSinkVolume(server()));
-}
+void TestPulseMixer::cleanupTestCase() { QVERIFY(resetSinkVolume(server())); }
 
 void TestPulseMixer::setsOneValueOnEveryChannel_data()
 {
@@ -123,7 +122,8 @@ void TestPulseMixer::setsOneValueOnEveryChannel()
     // a client of another client's change a moment later, and drops a write
     // equal to the volume that client last heard of (as the previous row's
     // full scale would be).
-    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
+    pactl(
+        {QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
     QVERIFY(QTest::qWaitFor([] {
         const auto v = sinkVolumes(server(), "testsink");
         return v.size() == 2 && v[0] < v[1];
@@ -207,7 +207,8 @@ void TestPulseMixer::followsTheDefaultSink()
 
     // Back on the two channels of testsink, lopsided: both get the value.
     const bool testsinkIsDefault = setDefaultSink(QStringLiteral("testsink"));
-    pactl({QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
+    pactl(
+        {QStringLiteral("set-sink-volume"), QStringLiteral("testsink"), QStringLiteral("20%"), QStringLiteral("90%")});
     const auto back = writtenUntilSettled(mixer, 30000, "testsink");
     pactl({QStringLiteral("unload-module"), module});
 

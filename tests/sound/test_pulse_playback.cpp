@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulse_recorder.h"
-#include "sink_volume.h"
 #include "signal_analysis.h"
+#include "sink_volume.h"
 #include "sound_server_option.h"
 #include "tone_source.h"
 
@@ -23,8 +23,9 @@ const morrowtone::PcmFormat kStereo44{44100, 2};
 int serverStreamCount()
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("-s"), QString::fromUtf8(test::pulseServer()),
-                                          QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("-s"), QString::fromUtf8(test::pulseServer()), QStringLiteral("list"),
+                 QStringLiteral("short"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
         return -1;
     return int(pactl.readAllStandardOutput().count('\n'));
@@ -78,9 +79,7 @@ void TestPulsePlayback::playsReplacesAndStops()
 
     playback.play(std::make_unique<ToneSource>(1500, PcmFormat{22050, 1}));
     heard = recorder.recordAfter(
-        [](const audio::Samples &s) {
-            return audio::tonePower(s, 1500, kRate) > 10 * audio::tonePower(s, 500, kRate);
-        },
+        [](const audio::Samples &s) { return audio::tonePower(s, 1500, kRate) > 10 * audio::tonePower(s, 500, kRate); },
         0.2, 0.5);
     QVERIFY(std::abs(audio::zeroCrossingFrequency(heard, kRate) - 1500) < 30);
     QVERIFY(audio::tonePower(heard, 500, kRate) < audio::tonePower(heard, 1500, kRate) / 100);

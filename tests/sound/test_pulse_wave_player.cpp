@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gated_source.h"
 #include "pulse_recorder.h"
-#include "sink_volume.h"
 #include "signal_analysis.h"
-#include "tone_source.h"
+#include "sink_volume.h"
 #include "sound_server_option.h"
+#include "tone_source.h"
 #include "wave_files.h"
 
 #include "sound/alarm_beep_source.h"

@@ -35,10 +35,7 @@ struct Event {
 };
 using Events = std::vector<Event>;
 
-Time atMs(double ms)
-{
-    return Time(std::llround(ms * 1e6));
-}
+Time atMs(double ms) { return Time(std::llround(ms * 1e6)); }
 
 // The step fade the ramp is measured against: from the firing, or from the
 // raise that restarts a stopped fade, a step every 15.625 ms writes 10 more
@@ -131,8 +128,8 @@ std::vector<Write> fastFade(const Events &events, bool available, Time end, doub
 // (full, say).
 std::int64_t valueAt(const std::vector<Write> &writes, Time t)
 {
-    const auto after = std::upper_bound(writes.begin(), writes.end(), t,
-                                        [](Time at, const Write &w) { return at < w.at; });
+    const auto after
+        = std::upper_bound(writes.begin(), writes.end(), t, [](Time at, const Write &w) { return at < w.at; });
     return after == writes.begin() ? 65535 : std::prev(after)->value;
 }
 
@@ -230,9 +227,8 @@ void TestVolumeFade::followsTheStepRamp()
         if (e.fire)
             firings.push_back(atMs(e.ms));
     for (size_t i = 1; i < writes.size(); ++i) {
-        const bool newFiring = std::any_of(firings.begin(), firings.end(), [&](Time f) {
-            return writes[i - 1].at < f && f <= writes[i].at;
-        });
+        const bool newFiring = std::any_of(firings.begin(), firings.end(),
+                                           [&](Time f) { return writes[i - 1].at < f && f <= writes[i].at; });
         QVERIFY(writes[i].value % 10 == 0);
         QVERIFY(newFiring || writes[i].value > writes[i - 1].value);
     }

@@ -54,8 +54,7 @@ class TricklingSource final : public PcmSource {
 public:
     TricklingSource(std::shared_ptr<std::atomic<bool>> slow, std::unique_ptr<PcmSource> source)
         : slow_(std::move(slow)), source_(std::move(source))
-    {
-    }
+    {}
     PcmFormat format() const override { return source_->format(); }
     qint64 read(qint16 *out, qint64 frames) override
     {
@@ -77,8 +76,7 @@ public:
     Reader(std::shared_ptr<ReadAheadBuffer> buffer, std::unique_ptr<PcmSource> source)
         : buffer_(std::move(buffer)), source_(std::move(source)),
           thread_([this] { buffer_->fill(*source_, [this] { full_.set_value(); }); })
-    {
-    }
+    {}
     ~Reader()
     {
         buffer_->cancel();
@@ -228,8 +226,9 @@ void TestWaveReading::stallRingsBuiltInSoundUntilTheReaderCatchesUp()
     auto gate = std::make_shared<Gate>();
     auto slow = std::make_shared<std::atomic<bool>>(false);
     auto buffer = std::make_shared<ReadAheadBuffer>(kFormat);
-    Reader reader(buffer, std::make_unique<GatedSource>(
-                              gate, std::make_unique<TricklingSource>(slow, std::make_unique<CountingSource>())));
+    Reader reader(buffer,
+                  std::make_unique<GatedSource>(
+                      gate, std::make_unique<TricklingSource>(slow, std::make_unique<CountingSource>())));
     ReadAheadSource source(buffer, true);
     QVERIFY(reader.waitUntilFull());
     gate->close();

@@ -10,8 +10,7 @@
 
 // Writes a sine tone at half of full scale with libsndfile; false on failure.
 // `format` is a full libsndfile format (container | encoding).
-inline bool writeToneFile(const QString &path, int format, int rate, int channels, double frequency,
-                          double seconds)
+inline bool writeToneFile(const QString &path, int format, int rate, int channels, double frequency, double seconds)
 {
     SF_INFO info{};
     info.samplerate = rate;

@@ -25,23 +25,23 @@ void takeSoundServerOptions(int &argc, char **argv);
 
 // QTEST_GUILESS_MAIN for a test that talks to a sound server: the program
 // takes the server options, then runs the test class as usual.
-#define MORROWTONE_SOUND_SERVER_TEST_MAIN(TestObject)                                                              \
-    int main(int argc, char *argv[])                                                                               \
-    {                                                                                                              \
-        morrowtone::test::takeSoundServerOptions(argc, argv);                                                      \
-        QCoreApplication app(argc, argv);                                                                          \
-        TestObject tc;                                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                                      \
+#define MORROWTONE_SOUND_SERVER_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        morrowtone::test::takeSoundServerOptions(argc, argv);                                                          \
+        QCoreApplication app(argc, argv);                                                                              \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
 // The same for a test that needs widgets (QTEST_MAIN's QApplication).
-#define MORROWTONE_SOUND_SERVER_TEST_GUI_MAIN(TestObject)                                                          \
-    int main(int argc, char *argv[])                                                                               \
-    {                                                                                                              \
-        morrowtone::test::takeSoundServerOptions(argc, argv);                                                      \
-        QApplication app(argc, argv);                                                                              \
-        TestObject tc;                                                                                             \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                                      \
+#define MORROWTONE_SOUND_SERVER_TEST_GUI_MAIN(TestObject)                                                              \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        morrowtone::test::takeSoundServerOptions(argc, argv);                                                          \
+        QApplication app(argc, argv);                                                                                  \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -78,7 +78,8 @@ public:
     {
         QVariantMap newest;
         for (const QVariantMap &entry : history()) {
-            if (newest.isEmpty() || entry.value(QStringLiteral("id")).toLongLong() > newest.value(QStringLiteral("id")).toLongLong())
+            if (newest.isEmpty()
+                || entry.value(QStringLiteral("id")).toLongLong() > newest.value(QStringLiteral("id")).toLongLong())
                 newest = entry;
         }
         return newest;

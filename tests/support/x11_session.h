@@ -36,8 +36,8 @@ inline std::optional<QString> xTool(const QString &tool, const QStringList &argu
 // "Iconic", "Withdrawn", or empty when the window has none.
 inline QString wmState(quint64 window)
 {
-    const auto out = xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                                     QStringLiteral("WM_STATE")});
+    const auto out
+        = xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_STATE")});
     const auto match = QRegularExpression(QStringLiteral("window state: (\\w+)")).match(out.value_or(QString()));
     return match.hasMatch() ? match.captured(1) : QString();
 }
@@ -120,13 +120,14 @@ private:
 inline bool startWindowManager(XHelper &helper)
 {
     const bool announced = helper.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, [] {
-        const QString root =
-            xTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .value_or(QString());
+        const QString root
+            = xTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                  .value_or(QString());
         const auto match = QRegularExpression(QStringLiteral("window id # (0x[0-9a-fA-F]+)")).match(root);
         if (!match.hasMatch())
             return false;
-        return xTool(QStringLiteral("xprop"), {QStringLiteral("-id"), match.captured(1), QStringLiteral("_NET_WM_NAME")})
+        return xTool(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), match.captured(1), QStringLiteral("_NET_WM_NAME")})
             .value_or(QString())
             .contains(QStringLiteral("Openbox"));
     });

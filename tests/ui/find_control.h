@@ -18,7 +18,7 @@ namespace morrowtone::test {
 // message naming it and the line that asked, since no check after it could
 // mean anything. A control of a day tab not built yet has the window build
 // its tabs first (Form1 builds each one when first shown).
-template <class T>
+template<class T>
 T *control(QObject &window, const QString &name, std::source_location where = std::source_location::current())
 {
     QList<T *> found = window.findChildren<T *>(name);
@@ -29,15 +29,15 @@ T *control(QObject &window, const QString &name, std::source_location where = st
         }
     }
     if (found.size() != 1)
-        qFatal("%s:%u: the window has %lld controls of type %s named \"%s\" (wanted exactly one)",
-               where.file_name(), unsigned(where.line()), static_cast<long long>(found.size()),
-               T::staticMetaObject.className(), qPrintable(name));
+        qFatal("%s:%u: the window has %lld controls of type %s named \"%s\" (wanted exactly one)", where.file_name(),
+               unsigned(where.line()), static_cast<long long>(found.size()), T::staticMetaObject.className(),
+               qPrintable(name));
     return found.front();
 }
 
 // One day's control of a per-day array: `base` followed by "_<dayIndex>",
 // as in control<QCheckBox>(form, "Check4", 0) for Monday's first alarm box.
-template <class T>
+template<class T>
 T *control(QObject &window, const QString &base, int dayIndex,
            std::source_location where = std::source_location::current())
 {

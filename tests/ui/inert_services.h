@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/clock.h"
 #include "desktop/alarm_notifier.h"
-#include "desktop/file_opener.h"
-#include "desktop/file_picker.h"
-#include "desktop/links.h"
-#include "desktop/sleep_watcher.h"
-#include "desktop/wake_timer.h"
 #include "desktop/autostart.h"
 #include "desktop/file_opener.h"
 #include "desktop/file_picker.h"
 #include "desktop/links.h"
 #include "desktop/save_failure_reporter.h"
+#include "desktop/sleep_watcher.h"
 #include "desktop/tray_availability.h"
+#include "desktop/wake_timer.h"
 #include "desktop/wall_clock_timer.h"
+#include "engine/clock.h"
 
 #include <QDateTime>
 #include <QString>
@@ -77,7 +74,10 @@ public:
     void showAlarm(const QString &body) override { log << QStringLiteral("alarm ") + body; }
     void closeAlarm() override { log << QStringLiteral("close"); }
     void showMissed(const QString &body) override { log << QStringLiteral("missed ") + body; }
-    void programEnding(bool tellQuit) override { log << (tellQuit ? QStringLiteral("end, quit notice") : QStringLiteral("end")); }
+    void programEnding(bool tellQuit) override
+    {
+        log << (tellQuit ? QStringLiteral("end, quit notice") : QStringLiteral("end"));
+    }
     QStringList log;
 };
 
@@ -139,8 +139,7 @@ public:
 };
 
 // A resumption on the test's command: emit resumed().
-class FakeSleepWatcher final : public SleepWatcher {
-};
+class FakeSleepWatcher final : public SleepWatcher {};
 
 // A system tray that is there or not as the test says.
 class FakeTrayAvailability final : public TrayAvailability {

@@ -54,8 +54,9 @@ int main(int argc, char *argv[])
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
-    Form1 window(model, {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, tray, autostart,
-                         saveFailures, notifier, wake, sleep, wallClock});
+    Form1 window(model,
+                 {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, tray, autostart,
+                  saveFailures, notifier, wake, sleep, wallClock});
     window.load();
     window.show();
     test::control<QLabel>(window, "Label1")->show(); // the prompt as it looks while an alarm rings

@@ -9,16 +9,16 @@
 #include "../sound/pulse_recorder.h"
 #include "../sound/signal_analysis.h"
 #include "../sound/sink_volume.h"
-#include "sound/pulse_connection.h"
-#include "sound/pulse_wave_player.h"
 #include "desktop/dbus_alarm_notifier.h"
 #include "desktop/signal_watcher.h"
-#include "ui/time_box.h"
+#include "sound/pulse_connection.h"
+#include "sound/pulse_wave_player.h"
 #include "sound_server_option.h"
+#include "ui/time_box.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -102,8 +102,7 @@ private slots:
         QCOMPARE(shown.value("category").toString(), QStringLiteral("x-morrowtone.alarm"));
         QCOMPARE(shown.value("default_action_name").toString(), QStringLiteral("default"));
         // The tests' dunst shows the urgency and the icon's name first.
-        QCOMPARE(shown.value("message").toString(),
-                 QStringLiteral("critical morrowtone\nAlarm\nMonday, 7:00:00 AM"));
+        QCOMPARE(shown.value("message").toString(), QStringLiteral("critical morrowtone\nAlarm\nMonday, 7:00:00 AM"));
         QCOMPARE(shown.value("timeout").toLongLong(), 0); // stays until closed
     }
 

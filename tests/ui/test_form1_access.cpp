@@ -40,8 +40,8 @@ bool showActive(Form1 &form)
 
 const QString kMail = QStringLiteral("mailto:alarms@example.org?subject=Morrowtone");
 const QString kWeb = QStringLiteral("https://morrowtone.example.org/");
-const QString kDonate =
-    QStringLiteral("https://donate.example.org/?business=alarms@example.org&item_name=Morrowtone%20Donation");
+const QString kDonate
+    = QStringLiteral("https://donate.example.org/?business=alarms@example.org&item_name=Morrowtone%20Donation");
 
 } // namespace
 
@@ -56,37 +56,26 @@ private slots:
         QTest::addColumn<QString>("name"); // object name, per-day ones with "_<day>"
         QTest::addColumn<QString>("spoken");
         const char *const single[][2] = {
-            {"Form1", "Morrowtone"},          {"Tab1", "Days"},
-            {"Frame1", "Options"},            {"Label3", "Alarm Volume:"},
-            {"Slider1", "Alarm Volume"},      {"Label1", "Press A Key"},
-            {"Check7", "Fade Volume"},        {"Check6", "AutoSave"},
-            {"Command4", "Save Settings"},    {"Command2", "Stop Alarm"},
+            {"Form1", "Morrowtone"},       {"Tab1", "Days"},
+            {"Frame1", "Options"},         {"Label3", "Alarm Volume:"},
+            {"Slider1", "Alarm Volume"},   {"Label1", "Press A Key"},
+            {"Check7", "Fade Volume"},     {"Check6", "AutoSave"},
+            {"Command4", "Save Settings"}, {"Command2", "Stop Alarm"},
         };
         for (const auto &[name, spoken] : single)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(spoken);
         const char *const perDay[][2] = {
-            {"Frame3", "Wake Up Settings"},
-            {"Check4", "First Alarm Time:"},
-            {"TimeBox1", "First Alarm Time"},
-            {"Check5", "Second Alarm Time:"},
-            {"TimeBox2", "Second Alarm Time"},
-            {"Label8", "Current Time: 12:00:00 AM"},
-            {"Label4", "Morrowtone"},
-            {"Label5", "by the Morrowtone developers"},
-            {"Label6", "alarms@example.org"},
-            {"Label7", "morrowtone.example.org"},
-            {"Label2", "Donate Money!"},
-            {"Frame2", "Alarm Actions"},
-            {"Check1", "Play A Wave Sound"},
-            {"Text1", "Wave File"},
-            {"Command1", "Choose Wave File"},
-            {"Check2", "Play An Audio CD"},
-            {"Label9", "Track To Play:"},
-            {"Text2", "Track To Play"},
-            {"UpDown1", "Track To Play"},
-            {"Check3", "Run A File"},
-            {"Text3", "File To Run"},
-            {"Command3", "Choose File To Run"},
+            {"Frame3", "Wake Up Settings"},    {"Check4", "First Alarm Time:"},
+            {"TimeBox1", "First Alarm Time"},  {"Check5", "Second Alarm Time:"},
+            {"TimeBox2", "Second Alarm Time"}, {"Label8", "Current Time: 12:00:00 AM"},
+            {"Label4", "Morrowtone"},          {"Label5", "by the Morrowtone developers"},
+            {"Label6", "alarms@example.org"},  {"Label7", "morrowtone.example.org"},
+            {"Label2", "Donate Money!"},       {"Frame2", "Alarm Actions"},
+            {"Check1", "Play A Wave Sound"},   {"Text1", "Wave File"},
+            {"Command1", "Choose Wave File"},  {"Check2", "Play An Audio CD"},
+            {"Label9", "Track To Play:"},      {"Text2", "Track To Play"},
+            {"UpDown1", "Track To Play"},      {"Check3", "Run A File"},
+            {"Text3", "File To Run"},          {"Command3", "Choose File To Run"},
         };
         for (int d : {0, 6}) {
             for (const auto &[base, spoken] : perDay) {
@@ -94,8 +83,10 @@ private slots:
                 QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(spoken);
             }
         }
-        QTest::newRow("Tab1Page_0") << "Tab1Page_0" << "Monday";
-        QTest::newRow("Tab1Page_6") << "Tab1Page_6" << "Sunday";
+        QTest::newRow("Tab1Page_0") << "Tab1Page_0"
+                                    << "Monday";
+        QTest::newRow("Tab1Page_6") << "Tab1Page_6"
+                                    << "Sunday";
     }
     void accessibleNames()
     {

@@ -21,30 +21,42 @@ namespace {
 CheckValue *checkField(ScheduleModel &m, const QString &control, int d)
 {
     DaySchedule &day = m.week[d];
-    if (control == u"Check1") return &day.playWave;
-    if (control == u"Check2") return &day.playCd;
-    if (control == u"Check3") return &day.runFile;
-    if (control == u"Check4") return &day.firstAlarmOn;
-    if (control == u"Check5") return &day.secondAlarmOn;
-    if (control == u"Check6") return &m.options.autoSave;
-    if (control == u"Check7") return &m.options.fadeVolume;
+    if (control == u"Check1")
+        return &day.playWave;
+    if (control == u"Check2")
+        return &day.playCd;
+    if (control == u"Check3")
+        return &day.runFile;
+    if (control == u"Check4")
+        return &day.firstAlarmOn;
+    if (control == u"Check5")
+        return &day.secondAlarmOn;
+    if (control == u"Check6")
+        return &m.options.autoSave;
+    if (control == u"Check7")
+        return &m.options.fadeVolume;
     return nullptr;
 }
 
 QString *textField(ScheduleModel &m, const QString &control, int d)
 {
     DaySchedule &day = m.week[d];
-    if (control == u"Text1") return &day.waveFile;
-    if (control == u"Text2") return &day.cdTrack;
-    if (control == u"Text3") return &day.runFilePath;
+    if (control == u"Text1")
+        return &day.waveFile;
+    if (control == u"Text2")
+        return &day.cdTrack;
+    if (control == u"Text3")
+        return &day.runFilePath;
     return nullptr;
 }
 
 QTime *timeField(ScheduleModel &m, const QString &control, int d)
 {
     DaySchedule &day = m.week[d];
-    if (control == u"TimeBox1") return &day.firstAlarmTime;
-    if (control == u"TimeBox2") return &day.secondAlarmTime;
+    if (control == u"TimeBox1")
+        return &day.firstAlarmTime;
+    if (control == u"TimeBox2")
+        return &day.secondAlarmTime;
     return nullptr;
 }
 
@@ -82,7 +94,7 @@ private slots:
 
         if (CheckValue *field = checkField(rig.model, name, day)) {
             auto *box = name == u"Check6" || name == u"Check7" ? control<QCheckBox>(form, name)
-                                                                : control<QCheckBox>(form, name, day);
+                                                               : control<QCheckBox>(form, name, day);
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
             *checkField(expected, name, day) = kChecked;
             QCOMPARE(*field, kChecked);

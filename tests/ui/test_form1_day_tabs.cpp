@@ -24,9 +24,9 @@ using namespace morrowtone::test;
 
 namespace {
 
-const QStringList kPerDay = {"Frame2", "Frame3", "Check1", "Check2", "Check3", "Check4", "Check5", "Text1",
-                             "Text2", "Text3", "TimeBox1", "TimeBox2", "UpDown1", "Label2", "Label4", "Label5",
-                             "Label6", "Label7", "Label8", "Label9", "Command1", "Command3"};
+const QStringList kPerDay = {"Frame2", "Frame3", "Check1",   "Check2",   "Check3",   "Check4",  "Check5", "Text1",
+                             "Text2",  "Text3",  "TimeBox1", "TimeBox2", "UpDown1",  "Label2",  "Label4", "Label5",
+                             "Label6", "Label7", "Label8",   "Label9",   "Command1", "Command3"};
 
 QList<int> builtTabs(const Form1 &form)
 {
@@ -125,8 +125,11 @@ private slots:
         rig.trackCount = tracks;
         ScheduleModel saved;
         DaySchedule &thursday = saved.week[3];
-        thursday = {QTime(5, 45, 10), kChecked, QTime(6, 0, 0), kGrayed, kChecked, QStringLiteral("/sounds/rooster.wav"),
-                    kChecked, QStringLiteral("4"), kChecked, QStringLiteral("/usr/bin/true")};
+        thursday = {QTime(5, 45, 10), kChecked,
+                    QTime(6, 0, 0),   kGrayed,
+                    kChecked,         QStringLiteral("/sounds/rooster.wav"),
+                    kChecked,         QStringLiteral("4"),
+                    kChecked,         QStringLiteral("/usr/bin/true")};
         QVERIFY(rig.settings.SaveSettings(saved));
         Form1 &form = rig.build();
         form.load();
@@ -210,8 +213,7 @@ private slots:
         QVERIFY(showActive(form));
         const QStringList today = tabCycle(form);
         QVERIFY2(today.indexOf(QStringLiteral("Check4_d")) > 0, qPrintable(today.join(u' ')));
-        QCOMPARE(today.mid(today.size() - 5),
-                 QStringList({"Slider1", "Check7", "Check6", "Command4", "Command2"}));
+        QCOMPARE(today.mid(today.size() - 5), QStringList({"Slider1", "Check7", "Check6", "Command4", "Command2"}));
         for (int d = 1; d < 7; ++d) {
             control<QTabWidget>(form, "Tab1")->setCurrentIndex(d);
             QCOMPARE(tabCycle(form), today);

@@ -5,8 +5,8 @@
 #include "monday_alarm.h"
 #include "window_rig.h"
 
-#include "ui/time_box.h"
 #include "ui/tick_timer.h"
+#include "ui/time_box.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -54,9 +54,8 @@ private slots:
         control<QWidget>(form, "Label1")->show(); // the prompt, as while an alarm rings
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // The scale the run asked for is the scale drawn at.
-        const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-            : 1.0;
+        const double scale
+            = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
         QCOMPARE(form.devicePixelRatioF(), scale);
         auto *tabs = control<QTabWidget>(form, "Tab1");
         QWidget *hidden = control<QPushButton>(form, "Command2");
@@ -71,8 +70,7 @@ private slots:
                 const QRect room = frame ? frame->contentsRect() : parent->rect();
                 if (!room.contains(w->geometry()))
                     outside << QStringLiteral("%1 %2 lies outside %3 %4")
-                                   .arg(w->objectName(), describe(w->geometry()), parent->objectName(),
-                                        describe(room));
+                                   .arg(w->objectName(), describe(w->geometry()), parent->objectName(), describe(room));
             }
         }
         outside.removeDuplicates();

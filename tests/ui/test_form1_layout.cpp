@@ -60,13 +60,13 @@ private slots:
     void everyControlIsNamed_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *single : {"Tab1", "Frame1", "Check6", "Check7", "Label1", "Label3", "Command2",
-                                   "Command4", "Slider1", "mPopUp"})
+        for (const char *single :
+             {"Tab1", "Frame1", "Check6", "Check7", "Label1", "Label3", "Command2", "Command4", "Slider1", "mPopUp"})
             QTest::newRow(single) << QString::fromLatin1(single);
-        for (const char *perDay : {"Frame2", "Frame3", "Check1", "Check2", "Check3", "Check4", "Check5",
-                                   "Text1", "Text2", "Text3", "TimeBox1", "TimeBox2", "UpDown1", "Label2",
-                                   "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Command1",
-                                   "Command3"}) {
+        for (const char *perDay :
+             {"Frame2", "Frame3", "Check1",   "Check2",   "Check3",   "Check4",  "Check5", "Text1",
+              "Text2",  "Text3",  "TimeBox1", "TimeBox2", "UpDown1",  "Label2",  "Label4", "Label5",
+              "Label6", "Label7", "Label8",   "Label9",   "Command1", "Command3"}) {
             for (int d : {0, 6}) {
                 const QString name = QString::fromLatin1(perDay) + u'_' + QString::number(d);
                 QTest::newRow(qPrintable(name)) << name;

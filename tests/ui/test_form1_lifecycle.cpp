@@ -3,8 +3,8 @@
 // and every way the program ends.
 #include "window_rig.h"
 
-#include "engine/time_text.h"
 #include "desktop/signal_watcher.h"
+#include "engine/time_text.h"
 #include "ui/tick_timer.h"
 #include "ui/time_box.h"
 #include "ui/up_down.h"
@@ -50,9 +50,8 @@ private slots:
         auto *tab1 = control<QTabWidget>(form, "Tab1");
         QCheckBox *fadeVolume = control<QCheckBox>(form, "Check7");
         QStringList seen;
-        rig.mixer.atOpen = [&] {
-            seen << QStringLiteral("settings file at mixer: %1").arg(rig.settings.settingsFileExists());
-        };
+        rig.mixer.atOpen
+            = [&] { seen << QStringLiteral("settings file at mixer: %1").arg(rig.settings.settingsFileExists()); };
         rig.atProbe = [&] {
             seen << QStringLiteral("settings file at probe: %1").arg(rig.settings.settingsFileExists());
             seen << QStringLiteral("tab at probe: %1").arg(tab1->tabText(tab1->currentIndex()));
@@ -62,8 +61,9 @@ private slots:
         form.load();
 
         QCOMPARE(rig.log, QStringList({"mixer open", "mixer find", "probe"}));
-        QCOMPARE(seen, QStringList({"settings file at mixer: 0", "settings file at probe: 1",
-                                    "tab at probe: Wed", "clock at probe: Current Time: 6:05:04 AM"}));
+        QCOMPARE(seen,
+                 QStringList({"settings file at mixer: 0", "settings file at probe: 1", "tab at probe: Wed",
+                              "clock at probe: Current Time: 6:05:04 AM"}));
         // Only Monday's clock line is written; the tick writes the others.
         QCOMPARE(control<QLabel>(form, "Label8", 1)->text(), QStringLiteral("Current Time: 12:00:00 AM"));
         const QStringList captions = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};

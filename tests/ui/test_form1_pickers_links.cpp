@@ -23,10 +23,18 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("answer"); // empty: cancelled
         QTest::addColumn<QString>("expectedBox");
-        QTest::newRow("wave chosen") << "Command1" << "/sounds/rooster.wav" << "/sounds/rooster.wav";
-        QTest::newRow("wave cancelled") << "Command1" << "" << "/old/box text.wav";
-        QTest::newRow("run chosen") << "Command3" << "/usr/bin/true" << "/usr/bin/true";
-        QTest::newRow("run cancelled") << "Command3" << "" << "/old/box text.wav";
+        QTest::newRow("wave chosen") << "Command1"
+                                     << "/sounds/rooster.wav"
+                                     << "/sounds/rooster.wav";
+        QTest::newRow("wave cancelled") << "Command1"
+                                        << ""
+                                        << "/old/box text.wav";
+        QTest::newRow("run chosen") << "Command3"
+                                    << "/usr/bin/true"
+                                    << "/usr/bin/true";
+        QTest::newRow("run cancelled") << "Command3"
+                                       << ""
+                                       << "/old/box text.wav";
     }
     void pickers()
     {
@@ -65,8 +73,7 @@ private slots:
         control<QPushButton>(form, "Command1", 0)->click();
         control<QPushButton>(form, "Command3", 0)->click();
         control<QPushButton>(form, "Command3", 1)->click();
-        QCOMPARE(rig.picker.starts,
-                 QStringList({QString(), QStringLiteral("/sounds/a.wav"), QString()}));
+        QCOMPARE(rig.picker.starts, QStringList({QString(), QStringLiteral("/sounds/a.wav"), QString()}));
         QCOMPARE(control<QLineEdit>(form, "Text1", 0)->text(), QStringLiteral("/sounds/a.wav"));
         QCOMPARE(control<QLineEdit>(form, "Text3", 0)->text(), QString());
         QCOMPARE(control<QLineEdit>(form, "Text3", 1)->text(), QString());
@@ -79,8 +86,8 @@ private slots:
         QTest::addColumn<QString>("url");
         const QString mail = QStringLiteral("mailto:alarms@example.org?subject=Morrowtone");
         const QString web = QStringLiteral("https://morrowtone.example.org/");
-        const QString donate = QStringLiteral(
-            "https://donate.example.org/?business=alarms@example.org&item_name=Morrowtone%20Donation");
+        const QString donate
+            = QStringLiteral("https://donate.example.org/?business=alarms@example.org&item_name=Morrowtone%20Donation");
         for (int d : {0, 6}) {
             QTest::addRow("mail, day %d", d) << "Label6" << d << mail;
             QTest::addRow("web page, day %d", d) << "Label7" << d << web;

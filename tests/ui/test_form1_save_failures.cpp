@@ -179,8 +179,9 @@ private slots:
         SeenBox seen;
         answerNextBox(QStringLiteral("Cancel"), seen);
         leave();
-        QCOMPARE(seen.text, QStringLiteral("The settings could not be saved to %1: %2")
-                                .arg(rig.settings.path(), qt_error_string(EISDIR)));
+        QCOMPARE(seen.text,
+                 QStringLiteral("The settings could not be saved to %1: %2")
+                     .arg(rig.settings.path(), qt_error_string(EISDIR)));
         seen.buttons.sort();
         QCOMPARE(seen.buttons, (QStringList{"Cancel", "Exit Anyway"}));
         QVERIFY(!form.isUnloaded());
@@ -238,15 +239,16 @@ private slots:
         const int file = ::open(QFile::encodeName(capture).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         QVERIFY(saved >= 0 && file >= 0);
         ::dup2(file, STDERR_FILENO);
-        MessageBoxSaveFailureReporter().saveFailedUnattended(QStringLiteral("/home/ann/.config/morrowtone/settings.txt"),
-                                                             QStringLiteral("No space left on device"));
+        MessageBoxSaveFailureReporter().saveFailedUnattended(
+            QStringLiteral("/home/ann/.config/morrowtone/settings.txt"), QStringLiteral("No space left on device"));
         ::dup2(saved, STDERR_FILENO);
         ::close(saved);
         ::close(file);
         QFile written(capture);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), QByteArray("morrowtone: The settings could not be saved to "
-                                               "/home/ann/.config/morrowtone/settings.txt: No space left on device\n"));
+        QCOMPARE(written.readAll(),
+                 QByteArray("morrowtone: The settings could not be saved to "
+                            "/home/ann/.config/morrowtone/settings.txt: No space left on device\n"));
     }
 
 private:

@@ -27,12 +27,11 @@ private slots:
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         const QString cannot = QStringLiteral(" (cannot wake the computer from sleep)");
         QTest::newRow("with the capability") << helper << QStringList() << " (wakes the computer)";
-        QTest::newRow("as nobody") << setpriv
-                                   << QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", helper}
+        QTest::newRow("as nobody") << setpriv << QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", helper}
                                    << cannot;
         QTest::newRow("no helper found") << QString() << QStringList() << cannot;
-        QTest::newRow("a helper that is not there") << QStringLiteral("/nonexistent/morrowtone-wake")
-                                                    << QStringList() << cannot;
+        QTest::newRow("a helper that is not there")
+            << QStringLiteral("/nonexistent/morrowtone-wake") << QStringList() << cannot;
     }
     void tooltipTellsWhetherItWakes()
     {

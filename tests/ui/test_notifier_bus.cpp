@@ -10,17 +10,17 @@
 
 #include "desktop/dbus_alarm_notifier.h"
 
+#include <QCheckBox>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace morrowtone;
 using namespace morrowtone::test;
@@ -86,7 +86,10 @@ private:
     QDBusConnection bus_;
 };
 
-QDBusConnection bareBus(const QString &name) { return connectTestBus(QStringLiteral(MORROWTONE_TEST_BARE_BUS_DIR), name); }
+QDBusConnection bareBus(const QString &name)
+{
+    return connectTestBus(QStringLiteral(MORROWTONE_TEST_BARE_BUS_DIR), name);
+}
 
 const QDate kMonday(2026, 12, 14);
 
@@ -271,10 +274,9 @@ private slots:
             silent = std::make_unique<FakeNotificationService>(bareBus(QStringLiteral("service")));
             QVERIFY(silent->start());
         }
-        const QDBusConnection connection =
-            bus == u"none" ? QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                                           QStringLiteral("none"))
-                           : bareBus(QStringLiteral("program"));
+        const QDBusConnection connection = bus == u"none"
+            ? QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"))
+            : bareBus(QStringLiteral("program"));
         QCOMPARE(connection.isConnected(), bus != u"none");
         DbusAlarmNotifier notifier(connection, QStringLiteral("morrowtone"));
         WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));

@@ -203,19 +203,32 @@ private slots:
         // the box).
         QTest::addColumn<QString>("where");
 
-        QTest::newRow("en_US 2 Tab 02 Tab 00") << "en_US" << "2\t02\t00" << QTime(2, 2, 0) << "box";
-        QTest::newRow("de_DE 2 Tab 02 Tab 00") << "de_DE" << "2\t02\t00" << QTime(2, 2, 0) << "box";
-        QTest::newRow("ja_JP 2 Tab 02 Tab 00") << "ja_JP" << "2\t02\t00" << QTime(2, 2, 0) << "box";
-        QTest::newRow("fr_FR 2 Tab 02 Tab 00") << "fr_FR" << "2\t02\t00" << QTime(2, 2, 0) << "box";
-        QTest::newRow("en_US fields and p, no Tab") << "en_US" << "114510p" << QTime(23, 45, 10) << "box";
-        QTest::newRow("en_US day half as pm") << "en_US" << "114510pm" << QTime(23, 45, 10) << "box";
-        QTest::newRow("en_US day half as A") << "en_US" << "9\t\t\tA" << QTime(9, 15, 30) << "box";
-        QTest::newRow("de_DE fields, no Tab") << "de_DE" << "234510" << QTime(23, 45, 10) << "box";
-        QTest::newRow("de_DE 1 Tab moves on") << "de_DE" << "1\t05" << QTime(1, 5, 30) << "box";
-        QTest::newRow("de_DE 1 Tab 5, completed by leaving") << "de_DE" << "1\t5" << QTime(1, 5, 30) << "half";
-        QTest::newRow("de_DE Tab Tab 09") << "de_DE" << "\t\t09" << QTime(7, 15, 9) << "box";
-        QTest::newRow("fr_FR last field, then Tab leaves") << "fr_FR" << "06\t45\t10\t" << QTime(6, 45, 10) << "left";
-        QTest::newRow("en_US Tab after PM leaves") << "en_US" << "8\t20\t05\tp\t" << QTime(20, 20, 5) << "left";
+        QTest::newRow("en_US 2 Tab 02 Tab 00") << "en_US"
+                                               << "2\t02\t00" << QTime(2, 2, 0) << "box";
+        QTest::newRow("de_DE 2 Tab 02 Tab 00") << "de_DE"
+                                               << "2\t02\t00" << QTime(2, 2, 0) << "box";
+        QTest::newRow("ja_JP 2 Tab 02 Tab 00") << "ja_JP"
+                                               << "2\t02\t00" << QTime(2, 2, 0) << "box";
+        QTest::newRow("fr_FR 2 Tab 02 Tab 00") << "fr_FR"
+                                               << "2\t02\t00" << QTime(2, 2, 0) << "box";
+        QTest::newRow("en_US fields and p, no Tab") << "en_US"
+                                                    << "114510p" << QTime(23, 45, 10) << "box";
+        QTest::newRow("en_US day half as pm") << "en_US"
+                                              << "114510pm" << QTime(23, 45, 10) << "box";
+        QTest::newRow("en_US day half as A") << "en_US"
+                                             << "9\t\t\tA" << QTime(9, 15, 30) << "box";
+        QTest::newRow("de_DE fields, no Tab") << "de_DE"
+                                              << "234510" << QTime(23, 45, 10) << "box";
+        QTest::newRow("de_DE 1 Tab moves on") << "de_DE"
+                                              << "1\t05" << QTime(1, 5, 30) << "box";
+        QTest::newRow("de_DE 1 Tab 5, completed by leaving") << "de_DE"
+                                                             << "1\t5" << QTime(1, 5, 30) << "half";
+        QTest::newRow("de_DE Tab Tab 09") << "de_DE"
+                                          << "\t\t09" << QTime(7, 15, 9) << "box";
+        QTest::newRow("fr_FR last field, then Tab leaves") << "fr_FR"
+                                                           << "06\t45\t10\t" << QTime(6, 45, 10) << "left";
+        QTest::newRow("en_US Tab after PM leaves") << "en_US"
+                                                   << "8\t20\t05\tp\t" << QTime(20, 20, 5) << "left";
     }
     void fieldByField()
     {

@@ -22,10 +22,10 @@ bool clickAt(const QPoint &global, int button)
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty())
         return false;
-    return QProcess::execute(xdotool, {QStringLiteral("mousemove"), QString::number(global.x()),
-                                       QString::number(global.y()), QStringLiteral("sleep"),
-                                       QStringLiteral("0.1"), QStringLiteral("click"),
-                                       QString::number(button)})
+    return QProcess::execute(xdotool,
+                             {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                              QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"),
+                              QString::number(button)})
         == 0;
 }
 

@@ -51,7 +51,8 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         for (const char *file : {MORROWTONE_TEST_PROGRAM, MORROWTONE_TEST_BLANK_WAV})
-            QVERIFY(QFile::copy(QString::fromUtf8(file), folder.filePath(QFileInfo(QString::fromUtf8(file)).fileName())));
+            QVERIFY(
+                QFile::copy(QString::fromUtf8(file), folder.filePath(QFileInfo(QString::fromUtf8(file)).fileName())));
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QDateTime alarm = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 6);
         ScheduleModel model;

@@ -11,10 +11,10 @@
 
 #include <QLocale>
 #include <QMenu>
-#include <QSystemTrayIcon>
-#include <QTimer>
 #include <QStringList>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -76,25 +76,22 @@ private:
 // its clock at the test's command. Timer1 runs on a fake wall-clock timer
 // that fires only when the test says so; tests also tick by hand.
 struct WindowRig {
-    explicit WindowRig(QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(6, 30, 0)))
-        : clock(std::move(now))
-    {
-    }
+    explicit WindowRig(QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(6, 30, 0))) : clock(std::move(now)) {}
 
     // Builds the window (not yet loaded).
     Form1 &build()
     {
-        form = std::make_unique<Form1>(model, WindowServices{clock, realWave ? *realWave : wave, cd, mixer, settings,
-                                                             [this] {
-                                                                 log << QStringLiteral("probe");
-                                                                 if (atProbe)
-                                                                     atProbe();
-                                                                 return trackCount;
-                                                             },
-                                                             files, links, picker, *trayInUse, autostart, *saveFailuresInUse,
-                                                             realNotifier ? *realNotifier : notifier,
-                                                             realWake ? *realWake : wake, sleep, wallClock,
-                                                             targets});
+        form = std::make_unique<Form1>(model,
+                                       WindowServices{clock, realWave ? *realWave : wave, cd, mixer, settings,
+                                                      [this] {
+                                                          log << QStringLiteral("probe");
+                                                          if (atProbe)
+                                                              atProbe();
+                                                          return trackCount;
+                                                      },
+                                                      files, links, picker, *trayInUse, autostart, *saveFailuresInUse,
+                                                      realNotifier ? *realNotifier : notifier,
+                                                      realWake ? *realWake : wake, sleep, wallClock, targets});
         return *form;
     }
 

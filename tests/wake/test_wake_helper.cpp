@@ -131,7 +131,10 @@ private slots:
         QTest::newRow("leading blank") << QByteArray(" arm 12") << malformed;
         QTest::newRow("tab") << QByteArray("arm\t12") << malformed;
         QTest::newRow("carriage return") << QByteArray("arm 12\r") << malformed;
-        QTest::newRow("nul inside") << QByteArray("arm 1\0" "2", 7) << malformed;
+        QTest::newRow("nul inside") << QByteArray("arm 1\0"
+                                                  "2",
+                                                  7)
+                                    << malformed;
         QTest::newRow("not ASCII") << QByteArray("arm 1\xff") << malformed;
         QTest::newRow("capitals") << QByteArray("ARM 12") << malformed;
         QTest::newRow("disarm with more") << QByteArray("disarm now") << malformed;
@@ -184,7 +187,8 @@ private slots:
         QCOMPARE(QDir(fdFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name),
                  QStringList({"0", "1", "2", "3"}));
         char target[64] = {};
-        QVERIFY(::readlink(QFile::encodeName(fdFolder + QStringLiteral("/3")).constData(), target, sizeof target - 1) > 0);
+        QVERIFY(::readlink(QFile::encodeName(fdFolder + QStringLiteral("/3")).constData(), target, sizeof target - 1)
+                > 0);
         QCOMPARE(QByteArray(target), QByteArray("anon_inode:[timerfd]"));
         QCOMPARE(statusLine(pid, "CapEff"), QByteArray("0000000800000000"));
         QCOMPARE(statusLine(pid, "CapPrm"), QByteArray("0000000800000000"));

@@ -76,6 +76,11 @@ private slots:
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-test"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         environment.insert(QStringLiteral("PULSE_SERVER"), QString::fromUtf8(test::pulseServer()));
+        // Under the sanitizers, the program takes the suppressions the test was given.
+        for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(name))
+                environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+        }
         program.setProcessEnvironment(environment);
         program.setProgram(folder.filePath(QStringLiteral("morrowtone")));
         program.start();

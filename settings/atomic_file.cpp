@@ -21,6 +21,8 @@
 
 namespace morrowtone {
 
+FileOutcome FileOutcome::failed(int error) { return {false, qt_error_string(error)}; }
+
 namespace {
 
 // As the kernel allows in one path.
@@ -28,10 +30,6 @@ constexpr int kMaxLinkHops = 40;
 // Temporary files are named "<file>.new-<random number in base 36>".
 constexpr QLatin1String kTemporaryInfix(".new-");
 constexpr qsizetype kMaxTemporarySuffix = 13; // 2^64 in base 36
-
-FileOutcome done() { return {true, {}}; }
-FileOutcome failed(int error) { return {false, qt_error_string(error)}; }
-FileOutcome notOrdinaryFile() { return {false, QStringLiteral("Not a regular file")}; }
 
 QByteArray native(const QString &path) { return QFile::encodeName(path); }
 
@@ -77,8 +75,8 @@ QString finalTarget(const QString &path, int &error)
 // Whether fd is still the file named path (not deleted or replaced since).
 bool isNamed(int fd, const QByteArray &path)
 {
-    struct stat held {
-    }, named{};
+    struct stat held {};
+    struct stat named {};
     return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
         && held.st_ino == named.st_ino;
 }
@@ -144,7 +142,7 @@ FileOutcome createDirectly(const QString &path, const QByteArray &data)
     const QByteArray nativePath = native(path);
     const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
-        return failed(errno);
+        return FileOutcome::failed(errno);
     int error = writeAt(fd, data, 0);
     if (!error && ::fsync(fd) != 0)
         error = errno;
@@ -152,9 +150,9 @@ FileOutcome createDirectly(const QString &path, const QByteArray &data)
         error = errno;
     if (error) {
         ::unlink(nativePath.constData());
-        return failed(error);
+        return FileOutcome::failed(error);
     }
-    return done();
+    return FileOutcome::done();
 }
 
 bool isTemporaryOf(const QString &name, const QString &prefix)
@@ -202,19 +200,19 @@ FileOutcome replaceFile(const QString &path, const QByteArray &data)
     int error = 0;
     const QString target = finalTarget(path, error);
     if (target.isEmpty())
-        return failed(error);
+        return FileOutcome::failed(error);
 
     // The new file takes the old one's permissions.
     std::optional<mode_t> mode;
     struct stat st {};
     if (::lstat(native(target).constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
-            return failed(EISDIR);
+            return FileOutcome::failed(EISDIR);
         if (!S_ISREG(st.st_mode))
-            return notOrdinaryFile();
+            return FileOutcome::notOrdinaryFile();
         mode = st.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return failed(errno);
+        return FileOutcome::failed(errno);
     }
 
     Temporary temporary;
@@ -222,18 +220,18 @@ FileOutcome replaceFile(const QString &path, const QByteArray &data)
     if ((error == EACCES || error == EPERM) && mode)
         return rewriteInPlace(target, data);
     if (error)
-        return failed(error);
+        return FileOutcome::failed(error);
 
     const QByteArray nativeTemporary = native(temporary.path);
     if (::rename(nativeTemporary.constData(), native(target).constData()) != 0) {
         error = errno;
         ::unlink(nativeTemporary.constData());
         ::close(temporary.fd);
-        return failed(error);
+        return FileOutcome::failed(error);
     }
     ::close(temporary.fd);
     syncFolder(folderOf(target));
-    return done();
+    return FileOutcome::done();
 }
 
 FileOutcome createFile(const QString &path, const QByteArray &data)
@@ -241,23 +239,23 @@ FileOutcome createFile(const QString &path, const QByteArray &data)
     int error = 0;
     const QString target = finalTarget(path, error);
     if (target.isEmpty())
-        return failed(error);
+        return FileOutcome::failed(error);
     struct stat st {};
     if (::lstat(native(target).constData(), &st) == 0)
-        return failed(EEXIST);
+        return FileOutcome::failed(EEXIST);
     if (errno != ENOENT)
-        return failed(errno);
+        return FileOutcome::failed(errno);
 
     Temporary temporary;
     error = makeTemporary(target, data, std::nullopt, temporary);
     if (error)
-        return failed(error);
+        return FileOutcome::failed(error);
     const QByteArray nativeTemporary = native(temporary.path);
     const QByteArray nativeTarget = native(target);
     if (::renameat2(AT_FDCWD, nativeTemporary.constData(), AT_FDCWD, nativeTarget.constData(), RENAME_NOREPLACE) == 0) {
         ::close(temporary.fd);
         syncFolder(folderOf(target));
-        return done();
+        return FileOutcome::done();
     }
     error = errno;
     ::unlink(nativeTemporary.constData());
@@ -268,7 +266,7 @@ FileOutcome createFile(const QString &path, const QByteArray &data)
             syncFolder(folderOf(target));
         return direct;
     }
-    return failed(error);
+    return FileOutcome::failed(error);
 }
 
 void removeStaleTemporaries(const QString &path)

@@ -11,6 +11,12 @@ namespace morrowtone {
 struct FileOutcome {
     bool ok = false;
     QString reason;
+
+    static FileOutcome done() { return {true, {}}; }
+    // The system's words for errno value `error`.
+    static FileOutcome failed(int error);
+    // Something other than an ordinary file is in the way.
+    static FileOutcome notOrdinaryFile() { return {false, QStringLiteral("Not a regular file")}; }
 };
 
 // Replaces the file at path with data. Normally the bytes go to a temporary

@@ -18,8 +18,6 @@ namespace {
 // is a few hundred bytes, and a larger file is rewritten without that net.
 constexpr off_t kMaxKeptBytes = off_t(16) << 20;
 
-FileOutcome failed(int error) { return {false, qt_error_string(error)}; }
-
 std::optional<QByteArray> readWhole(int fd, off_t size)
 {
     QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
@@ -60,16 +58,16 @@ FileOutcome rewriteInPlace(const QString &target, const QByteArray &data, const 
     if (fd < 0 && errno == EACCES)
         fd = ::open(nativeTarget.constData(), O_WRONLY | flags);
     if (fd < 0)
-        return failed(errno);
+        return FileOutcome::failed(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
-        return failed(error);
+        return FileOutcome::failed(error);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return {false, QStringLiteral("Not a regular file")};
+        return FileOutcome::notOrdinaryFile();
     }
     std::optional<QByteArray> old;
     if (readable && st.st_size <= kMaxKeptBytes)
@@ -82,7 +80,7 @@ FileOutcome rewriteInPlace(const QString &target, const QByteArray &data, const 
         overwrite(fd, *old, ops);
     if (::close(fd) != 0 && !error)
         error = errno;
-    return error ? failed(error) : FileOutcome{true, {}};
+    return error ? FileOutcome::failed(error) : FileOutcome::done();
 }
 
 } // namespace morrowtone

@@ -97,13 +97,18 @@ bool SystemTrayAvailability::isOwnItem(const QString &item) const
         return true;
     if (!service.startsWith(QLatin1Char(':')))
         return false;
+    if (const auto known = uniqueNameIsOwn_.constFind(service); known != uniqueNameIsOwn_.cend())
+        return *known;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"));
     call << service;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
-    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-        && reply.arguments().constFirst().toLongLong() == pid;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false; // not remembered: the bus may answer next time
+    const bool own = reply.arguments().constFirst().toLongLong() == pid;
+    uniqueNameIsOwn_.insert(service, own);
+    return own;
 }
 
 std::optional<QPoint> SystemTrayAvailability::takeMenuRequest()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -64,6 +65,9 @@ private:
 
     bool hostRegistered_ = false;
     bool ownItemRegistered_ = false;
+    // Whether a connection's unique name is this process's, as the bus said
+    // once: a unique name is never given to another connection.
+    mutable QHash<QString, bool> uniqueNameIsOwn_;
 };
 
 } // namespace morrowtone

@@ -25,7 +25,7 @@
 #include "sound/pulse_connection.h"
 #include "sound/pulse_mixer.h"
 #include "sound/pulse_wave_player.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -182,12 +182,13 @@ int main(int argc, char *argv[])
         warn(QStringLiteral("no wall-clock timer (%1): alarms cannot ring").arg(wallClock.errorString()));
 
     ScheduleModel model;
-    Form1 window(model,
-                 {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); }, fileOpener,
-                  linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer, sleepWatcher, wallClock});
+    MainWindow window(model,
+                      {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); }, fileOpener,
+                       linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer, sleepWatcher,
+                       wallClock});
     SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &Form1::restoreFromTray);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &MainWindow::restoreFromTray);
     // From the first step of the way out, later starts wait for this copy
     // to end rather than hand over to it.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);

@@ -38,7 +38,7 @@ public:
     AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmActions &actions,
                 QLocale locale = QLocale::system());
 
-    // Timer1's handler. It may run at any moment: each whole second is
+    // tickTimer's handler. It may run at any moment: each whole second is
     // examined once whenever the ticks come (the window ticks at every
     // second while it is seen, and only at the next alarm while it is not).
     void tick();

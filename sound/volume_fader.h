@@ -10,7 +10,7 @@
 
 namespace morrowtone {
 
-// Timer2: runs the fade (VolumeFade) on a steady clock, waking only when a
+// volumeFader: runs the fade (VolumeFade) on a steady clock, waking only when a
 // write is due (about 11 times a second while the volume climbs), and not at
 // all once the target is reached. A raised alarm volume starts it again.
 class VolumeFader : public QObject {

@@ -93,7 +93,7 @@
     </message>
 </context>
 <context>
-    <name>morrowtone::Form1</name>
+    <name>morrowtone::MainWindow</name>
     <message>
         <source>Mon</source>
         <translation>Mo</translation>

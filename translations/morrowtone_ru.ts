@@ -94,7 +94,7 @@
     </message>
 </context>
 <context>
-    <name>morrowtone::Form1</name>
+    <name>morrowtone::MainWindow</name>
     <message>
         <source>Mon</source>
         <translation>Пн</translation>

@@ -92,7 +92,7 @@
     </message>
 </context>
 <context>
-    <name>morrowtone::Form1</name>
+    <name>morrowtone::MainWindow</name>
     <message>
         <source>Mon</source>
         <translation>周一</translation>

@@ -15,7 +15,7 @@ namespace morrowtone {
 
 class WallClockTimer;
 
-// Timer1: when the alarm tick runs.
+// tickTimer: when the alarm tick runs.
 //
 // While the window is seen (shown and not minimised) the tick runs at every
 // whole second of the wall clock, to write the clock lines and fire what is

@@ -4,7 +4,7 @@
 #include "desktop/alarm_notifier.h"
 #include "desktop/file_opener.h"
 #include "engine/alarm_texts.h"
-#include "form1.h"
+#include "main_window.h"
 #include "sound/cd_audio.h"
 #include "sound/volume_fader.h"
 #include "sound/wave_player.h"

@@ -10,7 +10,7 @@ namespace morrowtone {
 class AlarmNotifier;
 class CdAudioDevice;
 class FileOpener;
-class Form1;
+class MainWindow;
 class VolumeFader;
 class WavePlayer;
 
@@ -19,7 +19,7 @@ class WavePlayer;
 // written in `locale`.
 class WindowAlarmActions final : public AlarmActions {
 public:
-    WindowAlarmActions(Form1 &window, WavePlayer &wave, CdAudioDevice &cd, FileOpener &opener, VolumeFader &fader,
+    WindowAlarmActions(MainWindow &window, WavePlayer &wave, CdAudioDevice &cd, FileOpener &opener, VolumeFader &fader,
                        AlarmNotifier &notifier, QLocale locale)
         : window_(window), wave_(wave), cd_(cd), opener_(opener), fader_(fader), notifier_(notifier),
           locale_(std::move(locale))
@@ -45,7 +45,7 @@ public:
     void reportMissedAlarms(const QList<MissedAlarm> &missed) override;
 
 private:
-    Form1 &window_;
+    MainWindow &window_;
     WavePlayer &wave_;
     CdAudioDevice &cd_;
     FileOpener &opener_;

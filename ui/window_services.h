@@ -47,7 +47,7 @@ struct WindowServices {
     // Tells when the system resumed from sleep.
     SleepWatcher &sleepWatcher;
     // Wakes the program at a second of the wall clock, and tells when the
-    // wall clock is set (Timer1 runs on it).
+    // wall clock is set (tickTimer runs on it).
     WallClockTimer &wallClock;
     LinkTargets links = configuredLinkTargets();
 };

@@ -13,7 +13,7 @@
 #include "sound/cd_audio.h"
 #include "sound/mixer.h"
 #include "sound/wave_player.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -81,9 +81,9 @@ int main(int argc, char *argv[])
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
-    Form1 window(model,
-                 {clock, wave, cd, mixer, settings, [] { return 0; }, files, links, picker, tray, autostart,
-                  saveFailures, notifier, wake, sleep, wallClock});
+    MainWindow window(model,
+                      {clock, wave, cd, mixer, settings, [] { return 0; }, files, links, picker, tray, autostart,
+                       saveFailures, notifier, wake, sleep, wallClock});
     window.load();
     window.show();
 

@@ -21,16 +21,16 @@ inline std::int64_t epoch(const QTime &t) { return monday(t).toSecsSinceEpoch();
 
 // A loaded window whose only armed alarm is Monday's first, at 7:00:00,
 // with the wave sound /sounds/bell.wav.
-inline Form1 &buildMondayAlarm(WindowRig &rig)
+inline MainWindow &buildMondayAlarm(WindowRig &rig)
 {
-    Form1 &form = rig.build();
+    MainWindow &form = rig.build();
     form.load();
     for (int d = 0; d < kDaysPerWeek; ++d) {
-        control<QCheckBox>(form, "Check4", d)->setChecked(d == 0);
-        control<QCheckBox>(form, "Check5", d)->setChecked(false);
+        control<QCheckBox>(form, "firstAlarmOnBox", d)->setChecked(d == 0);
+        control<QCheckBox>(form, "secondAlarmOnBox", d)->setChecked(false);
     }
-    control<QCheckBox>(form, "Check1", 0)->setChecked(true);
-    control<QLineEdit>(form, "Text1", 0)->setText(QStringLiteral("/sounds/bell.wav"));
+    control<QCheckBox>(form, "playWaveBox", 0)->setChecked(true);
+    control<QLineEdit>(form, "waveFileEdit", 0)->setText(QStringLiteral("/sounds/bell.wav"));
     return form;
 }
 

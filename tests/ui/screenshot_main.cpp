@@ -6,7 +6,7 @@
 #include "app/translations.h"
 #include "find_control.h"
 #include "inert_services.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -54,12 +54,12 @@ int main(int argc, char *argv[])
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
     ScheduleModel model;
-    Form1 window(model,
-                 {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, tray, autostart,
-                  saveFailures, notifier, wake, sleep, wallClock});
+    MainWindow window(model,
+                      {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, tray, autostart,
+                       saveFailures, notifier, wake, sleep, wallClock});
     window.load();
     window.show();
-    test::control<QLabel>(window, "Label1")->show(); // the prompt as it looks while an alarm rings
+    test::control<QLabel>(window, "pressAKeyPrompt")->show(); // the prompt as it looks while an alarm rings
     const QString output = QString::fromLocal8Bit(argv[1]);
     QTimer::singleShot(300, &app, [&] { app.exit(window.grab().save(output) ? 0 : 1); });
     return app.exec();

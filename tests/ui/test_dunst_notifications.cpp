@@ -75,12 +75,12 @@ private slots:
     {
         QFETCH(QString, action);
         Rig rig(*bus_);
-        Form1 &form = rig.buildMondayAlarm();
+        MainWindow &form = rig.buildMondayAlarm();
         PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
 
         rig.window.clock.set(monday(QTime(7, 0, 0)));
-        form.timer1Tick();
+        form.tick();
         QTRY_COMPARE(dunst_->displayed(), 1);
         QVERIFY2(audio::peak(heardNow(recorder)) > 0.1f, "the alarm is not heard");
 
@@ -132,8 +132,8 @@ private slots:
         QFETCH(bool, notice);
         const QString connectionName = QStringLiteral("ending");
         std::optional<Rig> rig(std::in_place, QDBusConnection::connectToBus(address_, connectionName));
-        Form1 &form = rig->buildMondayAlarm();
-        control<QCheckBox>(form, "Check4", 0)->setChecked(armed);
+        MainWindow &form = rig->buildMondayAlarm();
+        control<QCheckBox>(form, "firstAlarmOnBox", 0)->setChecked(armed);
         SignalWatcher watcher;
         QVERIFY(watcher.isActive());
         form.watchTermination(watcher);
@@ -149,7 +149,7 @@ private slots:
         const qsizetype noticesBefore = quitNotices();
         if (ringing) {
             rig->window.clock.set(monday(QTime(7, 0, 0)));
-            form.timer1Tick();
+            form.tick();
             QVERIFY(form.engine().isRinging());
             QTRY_COMPARE(dunst_->displayed(), 1);
         }
@@ -186,16 +186,16 @@ private slots:
     void secondFiringReplacesAndKeyCloses()
     {
         Rig rig(*bus_);
-        Form1 &form = rig.buildMondayAlarm();
-        control<QCheckBox>(form, "Check5", 0)->setChecked(true);
-        control<TimeBox>(form, "TimeBox2", 0)->setTime(QTime(7, 0, 5));
+        MainWindow &form = rig.buildMondayAlarm();
+        control<QCheckBox>(form, "secondAlarmOnBox", 0)->setChecked(true);
+        control<TimeBox>(form, "secondAlarmTimeBox", 0)->setTime(QTime(7, 0, 5));
         const qsizetype closed = dunst_->history().size();
 
         rig.window.clock.set(monday(QTime(7, 0, 0)));
-        form.timer1Tick();
+        form.tick();
         QTRY_COMPARE(dunst_->displayed(), 1);
         rig.window.clock.set(monday(QTime(7, 0, 5)));
-        form.timer1Tick();
+        form.tick();
         // Replaced in place: still one, and nothing went to the history.
         QTest::qWait(300);
         QCOMPARE(dunst_->displayed(), 1);
@@ -216,11 +216,11 @@ private slots:
     void missedAlarmsNotice()
     {
         Rig rig(*bus_);
-        Form1 &form = rig.buildMondayAlarm();
+        MainWindow &form = rig.buildMondayAlarm();
         rig.window.clock.set(monday(QTime(6, 58, 0)));
-        form.timer1Tick();
+        form.tick();
         rig.window.clock.set(monday(QTime(7, 30, 0)));
-        form.timer1Tick();
+        form.tick();
         QTRY_COMPARE(dunst_->displayed(), 1);
         QVERIFY(!form.engine().isRinging());
         dunst_->ctl({QStringLiteral("close")});
@@ -253,17 +253,17 @@ private:
 
         // Monday's first alarm at 7:00:00 rings the built-in sound; the
         // clock stands just before it.
-        Form1 &buildMondayAlarm()
+        MainWindow &buildMondayAlarm()
         {
             window.clock.set(monday(QTime(6, 59, 59)));
-            Form1 &form = window.build();
+            MainWindow &form = window.build();
             form.load();
             for (int d = 0; d < kDaysPerWeek; ++d) {
-                control<QCheckBox>(form, "Check4", d)->setChecked(d == 0);
-                control<QCheckBox>(form, "Check5", d)->setChecked(false);
+                control<QCheckBox>(form, "firstAlarmOnBox", d)->setChecked(d == 0);
+                control<QCheckBox>(form, "secondAlarmOnBox", d)->setChecked(false);
             }
-            control<QCheckBox>(form, "Check1", 0)->setChecked(true);
-            control<QLineEdit>(form, "Text1", 0)->clear();
+            control<QCheckBox>(form, "playWaveBox", 0)->setChecked(true);
+            control<QLineEdit>(form, "waveFileEdit", 0)->clear();
             return form;
         }
 

@@ -29,7 +29,7 @@ private slots:
         QVERIFY(!availability.isAvailable());
         WindowRig rig;
         rig.trayInUse = &availability;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

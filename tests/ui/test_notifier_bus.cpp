@@ -281,10 +281,10 @@ private slots:
         DbusAlarmNotifier notifier(connection, QStringLiteral("morrowtone"));
         WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
         rig.realNotifier = &notifier;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
-        control<QCheckBox>(form, "Check1", 0)->setChecked(true);
-        control<QLineEdit>(form, "Text1", 0)->setText(QStringLiteral("/sounds/bell.wav"));
+        control<QCheckBox>(form, "playWaveBox", 0)->setChecked(true);
+        control<QLineEdit>(form, "waveFileEdit", 0)->setText(QStringLiteral("/sounds/bell.wav"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setWindowState(Qt::WindowMinimized);
@@ -292,12 +292,12 @@ private slots:
 
         rig.log.clear();
         rig.clock.set(QDateTime(kMonday, QTime(7, 0, 0)));
-        form.timer1Tick();
+        form.tick();
         QVERIFY(rig.log.contains(QStringLiteral("wave loop /sounds/bell.wav")));
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
         // The event loop runs on: the prompt blinks while any call waits.
-        QLabel *prompt = control<QLabel>(form, "Label1");
+        QLabel *prompt = control<QLabel>(form, "pressAKeyPrompt");
         QTRY_VERIFY(prompt->isVisible());
         QTRY_VERIFY(prompt->isHidden());
         if (silent)

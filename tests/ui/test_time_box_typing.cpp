@@ -274,11 +274,11 @@ private slots:
     {
         useEnglishLocale();
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto *box = control<TimeBox>(form, "TimeBox2", 0);
+        auto *box = control<TimeBox>(form, "secondAlarmTimeBox", 0);
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : QStringLiteral("11:45:10 pm"))

@@ -64,9 +64,9 @@ private slots:
     void minimiseRestoreAndExit()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
-        QMenu *popUp = control<QMenu>(form, "mPopUp");
+        QMenu *popUp = control<QMenu>(form, "trayMenu");
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(clickAt(tray->geometry().center(), 3));
         QTRY_VERIFY_WITH_TIMEOUT(popUp->isVisible(), 10000);
         QTest::qWait(200);
-        const QRect exitItem = popUp->actionGeometry(control<QAction>(form, "mExit"));
+        const QRect exitItem = popUp->actionGeometry(control<QAction>(form, "exitAction"));
         rig.log.clear();
         QVERIFY(clickAt(popUp->mapToGlobal(exitItem.center()), 1));
         QTRY_VERIFY_WITH_TIMEOUT(form.isUnloaded(), 10000);

@@ -7,7 +7,7 @@
 #include "sound/cd_audio.h"
 #include "sound/mixer.h"
 #include "sound/wave_player.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 #include <QLocale>
 #include <QMenu>
@@ -73,25 +73,25 @@ private:
 };
 
 // A window with every service replaced, its settings in a fresh folder and
-// its clock at the test's command. Timer1 runs on a fake wall-clock timer
+// its clock at the test's command. tickTimer runs on a fake wall-clock timer
 // that fires only when the test says so; tests also tick by hand.
 struct WindowRig {
     explicit WindowRig(QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(6, 30, 0))) : clock(std::move(now)) {}
 
     // Builds the window (not yet loaded).
-    Form1 &build()
+    MainWindow &build()
     {
-        form = std::make_unique<Form1>(model,
-                                       WindowServices{clock, realWave ? *realWave : wave, cd, mixer, settings,
-                                                      [this] {
-                                                          log << QStringLiteral("probe");
-                                                          if (atProbe)
-                                                              atProbe();
-                                                          return trackCount;
-                                                      },
-                                                      files, links, picker, *trayInUse, autostart, *saveFailuresInUse,
-                                                      realNotifier ? *realNotifier : notifier,
-                                                      realWake ? *realWake : wake, sleep, wallClock, targets});
+        form = std::make_unique<MainWindow>(model,
+                                            WindowServices{clock, realWave ? *realWave : wave, cd, mixer, settings,
+                                                           [this] {
+                                                               log << QStringLiteral("probe");
+                                                               if (atProbe)
+                                                                   atProbe();
+                                                               return trackCount;
+                                                           },
+                                                           files, links, picker, *trayInUse, autostart,
+                                                           *saveFailuresInUse, realNotifier ? *realNotifier : notifier,
+                                                           realWake ? *realWake : wake, sleep, wallClock, targets});
         return *form;
     }
 
@@ -124,7 +124,7 @@ struct WindowRig {
     int trackCount = 12;
     std::function<void()> atProbe;
     ScheduleModel model;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 inline void useEnglishLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }

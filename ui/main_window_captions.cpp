@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1_captions.h"
+#include "main_window_captions.h"
 
 #include "check_box.h"
 #include "engine/time_text.h"
@@ -21,22 +21,22 @@ namespace morrowtone {
 WindowCaptions WindowCaptions::translated()
 {
     WindowCaptions c;
-    c.options = QCoreApplication::translate("morrowtone::Form1", "Options");
-    c.alarmVolume = QCoreApplication::translate("morrowtone::Form1", "Alarm Volume:");
-    c.pressAKey = QCoreApplication::translate("morrowtone::Form1", "Press A Key");
-    c.fadeVolume = QCoreApplication::translate("morrowtone::Form1", "Fade Volume");
-    c.autoSave = QCoreApplication::translate("morrowtone::Form1", "AutoSave");
-    c.saveSettings = QCoreApplication::translate("morrowtone::Form1", "Save Settings");
-    c.wakeUpSettings = QCoreApplication::translate("morrowtone::Form1", "Wake Up Settings");
-    c.firstAlarmTime = QCoreApplication::translate("morrowtone::Form1", "First Alarm Time:");
-    c.secondAlarmTime = QCoreApplication::translate("morrowtone::Form1", "Second Alarm Time:");
-    c.developers = QCoreApplication::translate("morrowtone::Form1", "by the Morrowtone developers");
-    c.donate = QCoreApplication::translate("morrowtone::Form1", "Donate Money!");
-    c.alarmActions = QCoreApplication::translate("morrowtone::Form1", "Alarm Actions");
-    c.playWave = QCoreApplication::translate("morrowtone::Form1", "Play A Wave Sound");
-    c.playCd = QCoreApplication::translate("morrowtone::Form1", "Play An Audio CD");
-    c.trackToPlay = QCoreApplication::translate("morrowtone::Form1", "Track To Play:");
-    c.runFile = QCoreApplication::translate("morrowtone::Form1", "Run A File");
+    c.options = QCoreApplication::translate("morrowtone::MainWindow", "Options");
+    c.alarmVolume = QCoreApplication::translate("morrowtone::MainWindow", "Alarm Volume:");
+    c.pressAKey = QCoreApplication::translate("morrowtone::MainWindow", "Press A Key");
+    c.fadeVolume = QCoreApplication::translate("morrowtone::MainWindow", "Fade Volume");
+    c.autoSave = QCoreApplication::translate("morrowtone::MainWindow", "AutoSave");
+    c.saveSettings = QCoreApplication::translate("morrowtone::MainWindow", "Save Settings");
+    c.wakeUpSettings = QCoreApplication::translate("morrowtone::MainWindow", "Wake Up Settings");
+    c.firstAlarmTime = QCoreApplication::translate("morrowtone::MainWindow", "First Alarm Time:");
+    c.secondAlarmTime = QCoreApplication::translate("morrowtone::MainWindow", "Second Alarm Time:");
+    c.developers = QCoreApplication::translate("morrowtone::MainWindow", "by the Morrowtone developers");
+    c.donate = QCoreApplication::translate("morrowtone::MainWindow", "Donate Money!");
+    c.alarmActions = QCoreApplication::translate("morrowtone::MainWindow", "Alarm Actions");
+    c.playWave = QCoreApplication::translate("morrowtone::MainWindow", "Play A Wave Sound");
+    c.playCd = QCoreApplication::translate("morrowtone::MainWindow", "Play An Audio CD");
+    c.trackToPlay = QCoreApplication::translate("morrowtone::MainWindow", "Track To Play:");
+    c.runFile = QCoreApplication::translate("morrowtone::MainWindow", "Run A File");
     return c;
 }
 

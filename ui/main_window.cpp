@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form1.h"
+#include "main_window.h"
 
 #include "app_icon.h"
 #include "clickable_label.h"
@@ -32,22 +32,22 @@
 
 namespace morrowtone {
 
-Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *parent)
+MainWindow::MainWindow(ScheduleModel &model, const WindowServices &services, QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       model_(model), services_(services), pickers_(services.filePicker)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Morrowtone"));
     setWindowIcon(alarmClockIcon());
     setFont(windowFont());
 
     buildControls();
-    Timer2 = new VolumeFader(services_.mixer, model_, this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
+    volumeFader = new VolumeFader(services_.mixer, model_, this);
+    volumeFader->setObjectName(QStringLiteral("volumeFader"));
     actions_ = std::make_unique<WindowAlarmActions>(*this, services_.wavePlayer, services_.cdAudio,
-                                                    services_.fileOpener, *Timer2, services_.notifier, locale_);
+                                                    services_.fileOpener, *volumeFader, services_.notifier, locale_);
     engine_ = std::make_unique<AlarmEngine>(model_, services_.clock, *actions_, locale_);
 
     refreshFromModel();
@@ -59,76 +59,77 @@ Form1::Form1(ScheduleModel &model, const WindowServices &services, QWidget *pare
     keyPreview_ = new KeyPreview(*this, *engine_, this);
     connectDesktopServices();
 
-    Timer1 = new TickTimer(
+    tickTimer = new TickTimer(
         services_.clock, services_.wallClock,
         [this]() -> std::optional<std::int64_t> {
             const auto next = engine_->nextAlarm();
             return next ? std::optional<std::int64_t>(next->epochSecond) : std::nullopt;
         },
         this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &TickTimer::timeout, this, &Form1::timer1Tick);
+    tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    connect(tickTimer, &TickTimer::timeout, this, &MainWindow::tick);
     // Seen again: the clock lines are right before they are painted.
-    connect(Timer1, &TickTimer::windowShown, this, &Form1::showClockLines);
-    connect(this, &Form1::alarmTimesEdited, Timer1, &TickTimer::arm);
-    Timer1->watch(*this);
-    Timer1->arm();
+    connect(tickTimer, &TickTimer::windowShown, this, &MainWindow::showClockLines);
+    connect(this, &MainWindow::alarmTimesEdited, tickTimer, &TickTimer::arm);
+    tickTimer->watch(*this);
+    tickTimer->arm();
 }
 
-Form1::~Form1()
+MainWindow::~MainWindow()
 {
     // The engine calls back into the controls; let it go before they do.
     delete keyPreview_;
     keyPreview_ = nullptr;
     delete tracker_;
     tracker_ = nullptr;
-    Timer1->stop();
-    Timer3->stop();
+    tickTimer->stop();
+    blinkTimer->stop();
 }
 
-void Form1::bindToModel()
+void MainWindow::bindToModel()
 {
-    bindCheck(Check7, model_.options.fadeVolume);
-    bindCheck(Check6, model_.options.autoSave);
-    connect(Slider1, &QSlider::valueChanged, this, [this](int value) {
+    bindCheck(fadeVolumeBox, model_.options.fadeVolume);
+    bindCheck(autoSaveBox, model_.options.autoSave);
+    connect(alarmVolumeSlider, &QSlider::valueChanged, this, [this](int value) {
         model_.options.alarmVolume = value;
-        Timer2->alarmVolumeChanged();
+        volumeFader->alarmVolumeChanged();
     });
 }
 
-void Form1::refreshFromModel()
+void MainWindow::refreshFromModel()
 {
     for (int d = 0; d < kDaysPerWeek; ++d) {
         if (isDayTabBuilt(d))
             showDay(d);
     }
     const AlarmOptions options = model_.options;
-    showCheck(Check7, options.fadeVolume);
-    showCheck(Check6, options.autoSave);
-    Slider1->setVolume(options.alarmVolume);
+    showCheck(fadeVolumeBox, options.fadeVolume);
+    showCheck(autoSaveBox, options.autoSave);
+    alarmVolumeSlider->setVolume(options.alarmVolume);
 }
 
-void Form1::connectHandlers()
+void MainWindow::connectHandlers()
 {
-    connect(Command2, &QPushButton::clicked, this, [this] { engine_->hiddenButtonClicked(); });
-    connect(Command4, &QPushButton::clicked, this, [this] {
+    connect(hiddenStopButton, &QPushButton::clicked, this, [this] { engine_->hiddenButtonClicked(); });
+    connect(saveSettingsButton, &QPushButton::clicked, this, [this] {
         if (const SaveResult saved = services_.settings.SaveSettings(model_); !saved)
             services_.saveFailures.saveFailed(this, saved.path, saved.reason);
     });
-    connect(Timer3, &QTimer::timeout, this, [this] { Label1->setVisible(Label1->isHidden()); });
-    connect(mRestore, &QAction::triggered, this, &Form1::restoreFromTray);
+    connect(blinkTimer, &QTimer::timeout, this, [this] { pressAKeyPrompt->setVisible(pressAKeyPrompt->isHidden()); });
+    connect(restoreAction, &QAction::triggered, this, &MainWindow::restoreFromTray);
     // "Start at Login" shows what the autostart entries say when the menu opens.
-    connect(mPopUp, &QMenu::aboutToShow, this, [this] { mStartAtLogin->setChecked(services_.autostart.isEnabled()); });
-    connect(mStartAtLogin, &QAction::triggered, this, &Form1::setStartAtLogin);
-    connect(mExit, &QAction::triggered, this, &Form1::exitProgram);
+    connect(trayMenu, &QMenu::aboutToShow, this,
+            [this] { startAtLoginAction->setChecked(services_.autostart.isEnabled()); });
+    connect(startAtLoginAction, &QAction::triggered, this, &MainWindow::setStartAtLogin);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
 
     // The end of the desktop session and every other way out of the event
     // loop run the shutdown too.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { sessionEnding(); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Form1::unload);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::unload);
 }
 
-void Form1::watchTermination(SignalWatcher &watcher)
+void MainWindow::watchTermination(SignalWatcher &watcher)
 {
     connect(&watcher, &SignalWatcher::terminationRequested, this, [this](int) {
         unload();
@@ -137,16 +138,16 @@ void Form1::watchTermination(SignalWatcher &watcher)
     });
 }
 
-QString Form1::clockText() const { return clockLine(formatLongTime(services_.clock.now().time(), locale_)); }
+QString MainWindow::clockText() const { return clockLine(formatLongTime(services_.clock.now().time(), locale_)); }
 
-void Form1::showClockLines()
+void MainWindow::showClockLines()
 {
     const QString text = clockText();
     for (int d = 0; d < kDaysPerWeek; ++d)
         showClockText(d, text);
 }
 
-QString Form1::dayTabCaption(int dayIndex)
+QString MainWindow::dayTabCaption(int dayIndex)
 {
     static const char *const captions[kDaysPerWeek]
         = {QT_TR_NOOP("Mon"), QT_TR_NOOP("Tues"), QT_TR_NOOP("Wed"), QT_TR_NOOP("Thurs"),
@@ -154,17 +155,17 @@ QString Form1::dayTabCaption(int dayIndex)
     return tr(captions[dayIndex]);
 }
 
-void Form1::load()
+void MainWindow::load()
 {
     // Mixer: without one, "Fade Volume" is unchecked and stays disabled.
     if (!services_.mixer.open()) {
-        Check7->setChecked(false);
-        Check7->setEnabled(false);
+        fadeVolumeBox->setChecked(false);
+        fadeVolumeBox->setEnabled(false);
         model_.fadeAvailable = false;
     }
     services_.mixer.FindVolumeControl();
 
-    Tab1->setCurrentIndex(dayIndexOf(services_.clock.now().date()));
+    dayTabs->setCurrentIndex(dayIndexOf(services_.clock.now().date()));
 
     services_.settings.removeStaleTemporaryFiles();
     if (!services_.settings.settingsFileExists())
@@ -176,14 +177,14 @@ void Form1::load()
     emit alarmTimesEdited();
 
     for (int d = 0; d < kDaysPerWeek; ++d)
-        Tab1->setTabText(d, dayTabCaption(d));
+        dayTabs->setTabText(d, dayTabCaption(d));
 
     showClockText(0, clockText());
 
     applyCdProbe(services_.probeCdTracks ? services_.probeCdTracks() : 0);
 }
 
-void Form1::applyCdProbe(int trackCount)
+void MainWindow::applyCdProbe(int trackCount)
 {
     model_.cdAvailable = trackCount > 0;
     cdTrackCount_ = trackCount;
@@ -195,9 +196,9 @@ void Form1::applyCdProbe(int trackCount)
     }
 }
 
-void Form1::unload() { shutDown(true); }
+void MainWindow::unload() { shutDown(true); }
 
-void Form1::shutDown(bool autoSave, bool leftByUser)
+void MainWindow::shutDown(bool autoSave, bool leftByUser)
 {
     if (unloaded_)
         return;
@@ -208,8 +209,8 @@ void Form1::shutDown(bool autoSave, bool leftByUser)
     const auto next = leftByUser ? engine_->nextAlarm() : std::nullopt;
     const bool tellQuit
         = next && next->epochSecond - services_.clock.now().toSecsSinceEpoch() <= std::int64_t{7} * 24 * 3600;
-    Timer1->stop();
-    Timer3->stop();
+    tickTimer->stop();
+    blinkTimer->stop();
     if (tray_)
         tray_->hide();
     ControlCdAudio(services_.cdAudio, 0, true);
@@ -220,7 +221,7 @@ void Form1::shutDown(bool autoSave, bool leftByUser)
         autoSaveUnattended();
 }
 
-void Form1::autoSaveUnattended()
+void MainWindow::autoSaveUnattended()
 {
     if (!isOn(model_.options.autoSave))
         return;
@@ -228,7 +229,7 @@ void Form1::autoSaveUnattended()
         services_.saveFailures.saveFailedUnattended(saved.path, saved.reason);
 }
 
-bool Form1::autoSaveOrStay()
+bool MainWindow::autoSaveOrStay()
 {
     if (unloaded_ || !isOn(model_.options.autoSave))
         return true;
@@ -236,13 +237,13 @@ bool Form1::autoSaveOrStay()
     return saved || services_.saveFailures.leaveAnyway(this, saved.path, saved.reason);
 }
 
-void Form1::sessionEnding()
+void MainWindow::sessionEnding()
 {
     if (!unloaded_)
         autoSaveUnattended();
 }
 
-void Form1::exitProgram()
+void MainWindow::exitProgram()
 {
     if (!autoSaveOrStay())
         return;
@@ -251,7 +252,7 @@ void Form1::exitProgram()
     QCoreApplication::quit();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!autoSaveOrStay()) {
         event->ignore();
@@ -261,54 +262,54 @@ void Form1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void Form1::timer1Tick()
+void MainWindow::tick()
 {
     engine_->tick();
     if (unloaded_)
         return;
     tracker_->afterTick();
-    Timer1->arm();
+    tickTimer->arm();
 }
 
-void Form1::focusHiddenButton()
+void MainWindow::focusHiddenButton()
 {
     // Only a shown window can take the focus.
     if (isVisible() && !isMinimized())
-        Command2->setFocus(Qt::OtherFocusReason);
+        hiddenStopButton->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::restoreWindow() { setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); }
+void MainWindow::restoreWindow() { setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); }
 
-void Form1::setForeground()
+void MainWindow::setForeground()
 {
     raise();
     activateWindow();
 }
 
-void Form1::startBlink()
+void MainWindow::startBlink()
 {
-    if (!Timer3->isActive())
-        Timer3->start();
+    if (!blinkTimer->isActive())
+        blinkTimer->start();
 }
 
-void Form1::stopBlink() { Timer3->stop(); }
+void MainWindow::stopBlink() { blinkTimer->stop(); }
 
-void Form1::hidePrompt() { Label1->hide(); }
+void MainWindow::hidePrompt() { pressAKeyPrompt->hide(); }
 
-void Form1::showClockText(int dayIndex, const QString &text)
+void MainWindow::showClockText(int dayIndex, const QString &text)
 {
     const auto i = static_cast<std::size_t>(dayIndex);
     clockTexts_.at(i) = text;
     if (isDayTabBuilt(dayIndex))
-        Label8[i]->setText(text);
+        clockLineLabel[i]->setText(text);
 }
 
-void Form1::setStartAtLogin(bool on)
+void MainWindow::setStartAtLogin(bool on)
 {
     const QString error = services_.autostart.setEnabled(on);
     if (!error.isEmpty())
         qWarning("Start at Login: %s", qPrintable(error));
-    mStartAtLogin->setChecked(services_.autostart.isEnabled());
+    startAtLoginAction->setChecked(services_.autostart.isEnabled());
 }
 
 } // namespace morrowtone

@@ -35,7 +35,7 @@ private slots:
         const QDate monday(2026, 12, 14);
         WindowRig rig(QDateTime(monday, QTime(6, 59, 59)));
         rig.tray.set(tray);
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(form.isVisible(), !tray);
 
         rig.clock.set(QDateTime(monday, QTime(7, 0, 0)));
-        form.timer1Tick();
+        form.tick();
         QVERIFY(form.engine().isRinging());
         QTRY_VERIFY(form.windowHandle()->isExposed());
         QVERIFY(form.isVisible());
@@ -62,4 +62,4 @@ int main(int argc, char *argv[])
     TestForm1Wayland test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_form1_wayland.moc"
+#include "test_main_window_wayland.moc"

@@ -31,7 +31,7 @@ QAccessibleInterface *accessible(QObject *object)
 
 QString spokenName(QObject *object) { return accessible(object)->text(QAccessible::Name); }
 
-bool showActive(Form1 &form)
+bool showActive(MainWindow &form)
 {
     form.show();
     form.activateWindow();
@@ -56,26 +56,42 @@ private slots:
         QTest::addColumn<QString>("name"); // object name, per-day ones with "_<day>"
         QTest::addColumn<QString>("spoken");
         const char *const single[][2] = {
-            {"Form1", "Morrowtone"},       {"Tab1", "Days"},
-            {"Frame1", "Options"},         {"Label3", "Alarm Volume:"},
-            {"Slider1", "Alarm Volume"},   {"Label1", "Press A Key"},
-            {"Check7", "Fade Volume"},     {"Check6", "AutoSave"},
-            {"Command4", "Save Settings"}, {"Command2", "Stop Alarm"},
+            {"MainWindow", "Morrowtone"},
+            {"dayTabs", "Days"},
+            {"optionsFrame", "Options"},
+            {"alarmVolumeLabel", "Alarm Volume:"},
+            {"alarmVolumeSlider", "Alarm Volume"},
+            {"pressAKeyPrompt", "Press A Key"},
+            {"fadeVolumeBox", "Fade Volume"},
+            {"autoSaveBox", "AutoSave"},
+            {"saveSettingsButton", "Save Settings"},
+            {"hiddenStopButton", "Stop Alarm"},
         };
         for (const auto &[name, spoken] : single)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(spoken);
         const char *const perDay[][2] = {
-            {"Frame3", "Wake Up Settings"},    {"Check4", "First Alarm Time:"},
-            {"TimeBox1", "First Alarm Time"},  {"Check5", "Second Alarm Time:"},
-            {"TimeBox2", "Second Alarm Time"}, {"Label8", "Current Time: 12:00:00 AM"},
-            {"Label4", "Morrowtone"},          {"Label5", "by the Morrowtone developers"},
-            {"Label6", "alarms@example.org"},  {"Label7", "morrowtone.example.org"},
-            {"Label2", "Donate Money!"},       {"Frame2", "Alarm Actions"},
-            {"Check1", "Play A Wave Sound"},   {"Text1", "Wave File"},
-            {"Command1", "Choose Wave File"},  {"Check2", "Play An Audio CD"},
-            {"Label9", "Track To Play:"},      {"Text2", "Track To Play"},
-            {"UpDown1", "Track To Play"},      {"Check3", "Run A File"},
-            {"Text3", "File To Run"},          {"Command3", "Choose File To Run"},
+            {"wakeUpFrame", "Wake Up Settings"},
+            {"firstAlarmOnBox", "First Alarm Time:"},
+            {"firstAlarmTimeBox", "First Alarm Time"},
+            {"secondAlarmOnBox", "Second Alarm Time:"},
+            {"secondAlarmTimeBox", "Second Alarm Time"},
+            {"clockLineLabel", "Current Time: 12:00:00 AM"},
+            {"programNameLabel", "Morrowtone"},
+            {"developersLabel", "by the Morrowtone developers"},
+            {"mailAddressLink", "alarms@example.org"},
+            {"webPageLink", "morrowtone.example.org"},
+            {"donateLink", "Donate Money!"},
+            {"actionsFrame", "Alarm Actions"},
+            {"playWaveBox", "Play A Wave Sound"},
+            {"waveFileEdit", "Wave File"},
+            {"pickWaveButton", "Choose Wave File"},
+            {"playCdBox", "Play An Audio CD"},
+            {"trackToPlayLabel", "Track To Play:"},
+            {"trackEdit", "Track To Play"},
+            {"trackArrows", "Track To Play"},
+            {"runFileBox", "Run A File"},
+            {"runFileEdit", "File To Run"},
+            {"pickRunFileButton", "Choose File To Run"},
         };
         for (int d : {0, 6}) {
             for (const auto &[base, spoken] : perDay) {
@@ -83,18 +99,18 @@ private slots:
                 QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(spoken);
             }
         }
-        QTest::newRow("Tab1Page_0") << "Tab1Page_0"
-                                    << "Monday";
-        QTest::newRow("Tab1Page_6") << "Tab1Page_6"
-                                    << "Sunday";
+        QTest::newRow("dayPage_0") << "dayPage_0"
+                                   << "Monday";
+        QTest::newRow("dayPage_6") << "dayPage_6"
+                                   << "Sunday";
     }
     void accessibleNames()
     {
         QFETCH(QString, name);
         QFETCH(QString, spoken);
         WindowRig rig;
-        Form1 &form = rig.build();
-        QObject *target = name == u"Form1" ? &form : control<QWidget>(form, name);
+        MainWindow &form = rig.build();
+        QObject *target = name == u"MainWindow" ? &form : control<QWidget>(form, name);
         QCOMPARE(spokenName(target), spoken);
     }
 
@@ -104,9 +120,9 @@ private slots:
     void timeBoxIsHeardAsItsTime()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
-        auto *box = control<TimeBox>(form, "TimeBox2", 0);
+        auto *box = control<TimeBox>(form, "secondAlarmTimeBox", 0);
         QAccessibleInterface *iface = accessible(box);
         QCOMPARE(iface->role(), QAccessible::SpinBox);
         QVERIFY(!iface->valueInterface());
@@ -129,7 +145,7 @@ private slots:
     void noControlUnnamed()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.buildAllDayTabs();
         QStringList unnamed;
@@ -142,11 +158,11 @@ private slots:
                                     w->parentWidget()->objectName());
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
-        auto *arrows = control<UpDown>(form, "UpDown1", 3);
+        auto *arrows = control<UpDown>(form, "trackArrows", 3);
         QCOMPARE(spokenName(arrows->upButton()), QStringLiteral("Step Up"));
         QCOMPARE(spokenName(arrows->downButton()), QStringLiteral("Step Down"));
-        QCOMPARE(control<QPushButton>(form, "Command2")->text(), QStringLiteral("Command2"));
-        QVERIFY(control<QPushButton>(form, "Command2")->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(control<QPushButton>(form, "hiddenStopButton")->text(), QStringLiteral("Command2"));
+        QVERIFY(control<QPushButton>(form, "hiddenStopButton")->focusPolicy() & Qt::TabFocus);
     }
 
     // Tab goes from the second time box to the three links in turn and on to
@@ -156,12 +172,12 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("url");
-        QTest::newRow("mail by Enter") << "Label6" << int(Qt::Key_Return) << kMail;
-        QTest::newRow("mail by Space") << "Label6" << int(Qt::Key_Space) << kMail;
-        QTest::newRow("web page by Enter") << "Label7" << int(Qt::Key_Enter) << kWeb;
-        QTest::newRow("web page by Space") << "Label7" << int(Qt::Key_Space) << kWeb;
-        QTest::newRow("donation by Enter") << "Label2" << int(Qt::Key_Return) << kDonate;
-        QTest::newRow("donation by Space") << "Label2" << int(Qt::Key_Space) << kDonate;
+        QTest::newRow("mail by Enter") << "mailAddressLink" << int(Qt::Key_Return) << kMail;
+        QTest::newRow("mail by Space") << "mailAddressLink" << int(Qt::Key_Space) << kMail;
+        QTest::newRow("web page by Enter") << "webPageLink" << int(Qt::Key_Enter) << kWeb;
+        QTest::newRow("web page by Space") << "webPageLink" << int(Qt::Key_Space) << kWeb;
+        QTest::newRow("donation by Enter") << "donateLink" << int(Qt::Key_Return) << kDonate;
+        QTest::newRow("donation by Space") << "donateLink" << int(Qt::Key_Space) << kDonate;
     }
     void linksByKeyboard()
     {
@@ -169,20 +185,20 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, url);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
-        control<QTabWidget>(form, "Tab1")->setCurrentIndex(0);
+        control<QTabWidget>(form, "dayTabs")->setCurrentIndex(0);
 
         // From the second alarm box, past its fields, then link by link.
-        control<QWidget>(form, "TimeBox2", 0)->setFocus(Qt::TabFocusReason);
+        control<QWidget>(form, "secondAlarmTimeBox", 0)->setFocus(Qt::TabFocusReason);
         QStringList path;
         for (int presses = 0; presses < 12 && path.size() < 4; ++presses) {
             QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-            if (form.focusWidget() != control<QWidget>(form, "TimeBox2", 0))
+            if (form.focusWidget() != control<QWidget>(form, "secondAlarmTimeBox", 0))
                 path << form.focusWidget()->objectName();
         }
-        QCOMPARE(path, QStringList({"Label6_0", "Label7_0", "Label2_0", "Check1_0"}));
+        QCOMPARE(path, QStringList({"mailAddressLink_0", "webPageLink_0", "donateLink_0", "playWaveBox_0"}));
 
         auto *target = control<ClickableLabel>(form, link, 0);
         target->setFocus(Qt::TabFocusReason);
@@ -201,14 +217,14 @@ private slots:
     void focusedLinkShowsFrame()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         QVERIFY(showActive(form));
-        control<QTabWidget>(form, "Tab1")->setCurrentIndex(0);
-        auto *mail = control<ClickableLabel>(form, "Label6", 0);
+        control<QTabWidget>(form, "dayTabs")->setCurrentIndex(0);
+        auto *mail = control<ClickableLabel>(form, "mailAddressLink", 0);
         mail->setFocus(Qt::TabFocusReason);
         QVERIFY(mail->hasFocus());
         const QImage focused = mail->grab().toImage();
-        control<QWidget>(form, "Label7", 0)->setFocus(Qt::TabFocusReason);
+        control<QWidget>(form, "webPageLink", 0)->setFocus(Qt::TabFocusReason);
         const QImage unfocused = mail->grab().toImage();
         QVERIFY(focused != unfocused);
     }
@@ -218,16 +234,16 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("url");
-        QTest::newRow("mail") << "Label6" << kMail;
-        QTest::newRow("web page") << "Label7" << kWeb;
-        QTest::newRow("donation") << "Label2" << kDonate;
+        QTest::newRow("mail") << "mailAddressLink" << kMail;
+        QTest::newRow("web page") << "webPageLink" << kWeb;
+        QTest::newRow("donation") << "donateLink" << kDonate;
     }
     void linksPressedByScreenReader()
     {
         QFETCH(QString, link);
         QFETCH(QString, url);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         QAccessibleInterface *iface = accessible(control<ClickableLabel>(form, link, 4));
         QCOMPARE(iface->role(), QAccessible::Link);
         QVERIFY(iface->state().focusable);
@@ -241,4 +257,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Access)
-#include "test_form1_access.moc"
+#include "test_main_window_access.moc"

@@ -21,19 +21,19 @@ namespace {
 CheckValue *checkField(ScheduleModel &m, const QString &control, int d)
 {
     DaySchedule &day = m.week[d];
-    if (control == u"Check1")
+    if (control == u"playWaveBox")
         return &day.playWave;
-    if (control == u"Check2")
+    if (control == u"playCdBox")
         return &day.playCd;
-    if (control == u"Check3")
+    if (control == u"runFileBox")
         return &day.runFile;
-    if (control == u"Check4")
+    if (control == u"firstAlarmOnBox")
         return &day.firstAlarmOn;
-    if (control == u"Check5")
+    if (control == u"secondAlarmOnBox")
         return &day.secondAlarmOn;
-    if (control == u"Check6")
+    if (control == u"autoSaveBox")
         return &m.options.autoSave;
-    if (control == u"Check7")
+    if (control == u"fadeVolumeBox")
         return &m.options.fadeVolume;
     return nullptr;
 }
@@ -41,11 +41,11 @@ CheckValue *checkField(ScheduleModel &m, const QString &control, int d)
 QString *textField(ScheduleModel &m, const QString &control, int d)
 {
     DaySchedule &day = m.week[d];
-    if (control == u"Text1")
+    if (control == u"waveFileEdit")
         return &day.waveFile;
-    if (control == u"Text2")
+    if (control == u"trackEdit")
         return &day.cdTrack;
-    if (control == u"Text3")
+    if (control == u"runFileEdit")
         return &day.runFilePath;
     return nullptr;
 }
@@ -53,9 +53,9 @@ QString *textField(ScheduleModel &m, const QString &control, int d)
 QTime *timeField(ScheduleModel &m, const QString &control, int d)
 {
     DaySchedule &day = m.week[d];
-    if (control == u"TimeBox1")
+    if (control == u"firstAlarmTimeBox")
         return &day.firstAlarmTime;
-    if (control == u"TimeBox2")
+    if (control == u"secondAlarmTimeBox")
         return &day.secondAlarmTime;
     return nullptr;
 }
@@ -72,29 +72,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("day");
         for (int d : {0, 3, 6}) {
-            for (const char *c : {"Check1", "Check2", "Check3", "Check4", "Check5", "Text1", "Text2", "Text3",
-                                  "TimeBox1", "TimeBox2", "UpDown1"})
+            for (const char *c :
+                 {"playWaveBox", "playCdBox", "runFileBox", "firstAlarmOnBox", "secondAlarmOnBox", "waveFileEdit",
+                  "trackEdit", "runFileEdit", "firstAlarmTimeBox", "secondAlarmTimeBox", "trackArrows"})
                 QTest::addRow("%s(%d)", c, d) << QString::fromLatin1(c) << d;
         }
-        QTest::newRow("Check6") << QStringLiteral("Check6") << 0;
-        QTest::newRow("Check7") << QStringLiteral("Check7") << 0;
-        QTest::newRow("Slider1") << QStringLiteral("Slider1") << 0;
+        QTest::newRow("autoSaveBox") << QStringLiteral("autoSaveBox") << 0;
+        QTest::newRow("fadeVolumeBox") << QStringLiteral("fadeVolumeBox") << 0;
+        QTest::newRow("alarmVolumeSlider") << QStringLiteral("alarmVolumeSlider") << 0;
     }
     void editReachesModelAtOnce()
     {
         QFETCH(QString, name);
         QFETCH(int, day);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        control<QTabWidget>(form, "Tab1")->setCurrentIndex(day);
+        control<QTabWidget>(form, "dayTabs")->setCurrentIndex(day);
         const ScheduleModel before = rig.model;
         ScheduleModel expected = before;
 
         if (CheckValue *field = checkField(rig.model, name, day)) {
-            auto *box = name == u"Check6" || name == u"Check7" ? control<QCheckBox>(form, name)
-                                                               : control<QCheckBox>(form, name, day);
+            auto *box = name == u"autoSaveBox" || name == u"fadeVolumeBox" ? control<QCheckBox>(form, name)
+                                                                           : control<QCheckBox>(form, name, day);
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
             *checkField(expected, name, day) = kChecked;
             QCOMPARE(*field, kChecked);
@@ -116,12 +117,12 @@ private slots:
             *timeField(expected, name, day) = stepped;
             QCOMPARE(*time, stepped);
             QCOMPARE(box->time(), stepped);
-        } else if (name == u"UpDown1") {
-            control<UpDown>(form, "UpDown1", day)->upButton()->click();
-            QCOMPARE(control<QLineEdit>(form, "Text2", day)->text(), QStringLiteral("2"));
+        } else if (name == u"trackArrows") {
+            control<UpDown>(form, "trackArrows", day)->upButton()->click();
+            QCOMPARE(control<QLineEdit>(form, "trackEdit", day)->text(), QStringLiteral("2"));
             expected.week[day].cdTrack = QStringLiteral("2");
-        } else if (name == u"Slider1") {
-            auto *slider = control<VolumeSlider>(form, "Slider1");
+        } else if (name == u"alarmVolumeSlider") {
+            auto *slider = control<VolumeSlider>(form, "alarmVolumeSlider");
             slider->setFocus();
             QTest::keyClick(slider, Qt::Key_PageDown); // the thumb moves down: louder
             QCOMPARE(slider->value(), 100);
@@ -136,7 +137,7 @@ private slots:
     void refreshShowsModel()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         DaySchedule &sun = rig.model.week[6];
         sun.firstAlarmTime = QTime(5, 4, 3);
         sun.firstAlarmOn = kChecked;
@@ -153,22 +154,22 @@ private slots:
 
         form.refreshFromModel();
         QCOMPARE(rig.model, wanted);
-        QCOMPARE(control<TimeBox>(form, "TimeBox1", 6)->time(), QTime(5, 4, 3));
-        QCOMPARE(control<TimeBox>(form, "TimeBox2", 6)->text(), QStringLiteral("11:59:59 PM"));
-        QCOMPARE(control<QCheckBox>(form, "Check4", 6)->checkState(), Qt::Checked);
-        QCOMPARE(control<QCheckBox>(form, "Check5", 6)->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(control<QCheckBox>(form, "Check2", 6)->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(control<QLineEdit>(form, "Text1", 6)->text(), QStringLiteral("/tmp/a b;c.wav"));
-        QCOMPARE(control<QLineEdit>(form, "Text2", 6)->text(), QStringLiteral("x7"));
-        QCOMPARE(control<QLineEdit>(form, "Text3", 6)->text(), QStringLiteral("/usr/bin/true"));
-        QCOMPARE(control<QCheckBox>(form, "Check7")->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(control<QCheckBox>(form, "Check6")->checkState(), Qt::Checked);
-        QCOMPARE(control<VolumeSlider>(form, "Slider1")->value(), 33);
-        QCOMPARE(control<QCheckBox>(form, "Check4", 0)->checkState(), Qt::Unchecked);
+        QCOMPARE(control<TimeBox>(form, "firstAlarmTimeBox", 6)->time(), QTime(5, 4, 3));
+        QCOMPARE(control<TimeBox>(form, "secondAlarmTimeBox", 6)->text(), QStringLiteral("11:59:59 PM"));
+        QCOMPARE(control<QCheckBox>(form, "firstAlarmOnBox", 6)->checkState(), Qt::Checked);
+        QCOMPARE(control<QCheckBox>(form, "secondAlarmOnBox", 6)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(control<QCheckBox>(form, "playCdBox", 6)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(control<QLineEdit>(form, "waveFileEdit", 6)->text(), QStringLiteral("/tmp/a b;c.wav"));
+        QCOMPARE(control<QLineEdit>(form, "trackEdit", 6)->text(), QStringLiteral("x7"));
+        QCOMPARE(control<QLineEdit>(form, "runFileEdit", 6)->text(), QStringLiteral("/usr/bin/true"));
+        QCOMPARE(control<QCheckBox>(form, "fadeVolumeBox")->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(control<QCheckBox>(form, "autoSaveBox")->checkState(), Qt::Checked);
+        QCOMPARE(control<VolumeSlider>(form, "alarmVolumeSlider")->value(), 33);
+        QCOMPARE(control<QCheckBox>(form, "firstAlarmOnBox", 0)->checkState(), Qt::Unchecked);
 
-        control<QCheckBox>(form, "Check5", 6)->click();
+        control<QCheckBox>(form, "secondAlarmOnBox", 6)->click();
         QCOMPARE(rig.model.week[6].secondAlarmOn, kUnchecked);
-        control<QCheckBox>(form, "Check5", 6)->click();
+        control<QCheckBox>(form, "secondAlarmOnBox", 6)->click();
         QCOMPARE(rig.model.week[6].secondAlarmOn, kChecked);
     }
 
@@ -193,9 +194,9 @@ private slots:
         QFETCH(int, steps);
         QFETCH(QString, expected);
         WindowRig rig;
-        Form1 &form = rig.build();
-        UpDown *arrows = control<UpDown>(form, "UpDown1", 2);
-        QLineEdit *box = control<QLineEdit>(form, "Text2", 2);
+        MainWindow &form = rig.build();
+        UpDown *arrows = control<UpDown>(form, "trackArrows", 2);
+        QLineEdit *box = control<QLineEdit>(form, "trackEdit", 2);
         arrows->setMaximum(maximum);
         box->setText(text);
         QCOMPARE(rig.model.week[2].cdTrack, text); // the box keeps any text
@@ -207,4 +208,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Binding)
-#include "test_form1_binding.moc"
+#include "test_main_window_binding.moc"

@@ -23,16 +23,16 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("answer"); // empty: cancelled
         QTest::addColumn<QString>("expectedBox");
-        QTest::newRow("wave chosen") << "Command1"
+        QTest::newRow("wave chosen") << "pickWaveButton"
                                      << "/sounds/rooster.wav"
                                      << "/sounds/rooster.wav";
-        QTest::newRow("wave cancelled") << "Command1"
+        QTest::newRow("wave cancelled") << "pickWaveButton"
                                         << ""
                                         << "/old/box text.wav";
-        QTest::newRow("run chosen") << "Command3"
+        QTest::newRow("run chosen") << "pickRunFileButton"
                                     << "/usr/bin/true"
                                     << "/usr/bin/true";
-        QTest::newRow("run cancelled") << "Command3"
+        QTest::newRow("run cancelled") << "pickRunFileButton"
                                        << ""
                                        << "/old/box text.wav";
     }
@@ -42,9 +42,9 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, expectedBox);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         const int day = 5;
-        QLineEdit *box = control<QLineEdit>(form, button == u"Command1" ? "Text1" : "Text3", day);
+        QLineEdit *box = control<QLineEdit>(form, button == u"pickWaveButton" ? "waveFileEdit" : "runFileEdit", day);
         box->setText(QStringLiteral("/old/box text.wav"));
         const ScheduleModel before = rig.model;
         if (!answer.isEmpty())
@@ -56,10 +56,10 @@ private slots:
 
         QCOMPARE(box->text(), expectedBox);
         ScheduleModel expected = before;
-        (button == u"Command1" ? expected.week[day].waveFile : expected.week[day].runFilePath) = expectedBox;
+        (button == u"pickWaveButton" ? expected.week[day].waveFile : expected.week[day].runFilePath) = expectedBox;
         QCOMPARE(rig.model, expected); // the check boxes stay as they were
         QCOMPARE(rig.picker.filters.size(), 1);
-        QVERIFY(rig.picker.filters[0].contains(button == u"Command1" ? u"*.wav" : u"All Files"));
+        QVERIFY(rig.picker.filters[0].contains(button == u"pickWaveButton" ? u"*.wav" : u"All Files"));
         QVERIFY(!rig.settings.settingsFileExists()); // nothing is saved
     }
 
@@ -68,15 +68,15 @@ private slots:
     void dialogsPerDay()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         rig.picker.answers = {QStringLiteral("/sounds/a.wav"), std::nullopt, std::nullopt};
-        control<QPushButton>(form, "Command1", 0)->click();
-        control<QPushButton>(form, "Command3", 0)->click();
-        control<QPushButton>(form, "Command3", 1)->click();
+        control<QPushButton>(form, "pickWaveButton", 0)->click();
+        control<QPushButton>(form, "pickRunFileButton", 0)->click();
+        control<QPushButton>(form, "pickRunFileButton", 1)->click();
         QCOMPARE(rig.picker.starts, QStringList({QString(), QStringLiteral("/sounds/a.wav"), QString()}));
-        QCOMPARE(control<QLineEdit>(form, "Text1", 0)->text(), QStringLiteral("/sounds/a.wav"));
-        QCOMPARE(control<QLineEdit>(form, "Text3", 0)->text(), QString());
-        QCOMPARE(control<QLineEdit>(form, "Text3", 1)->text(), QString());
+        QCOMPARE(control<QLineEdit>(form, "waveFileEdit", 0)->text(), QStringLiteral("/sounds/a.wav"));
+        QCOMPARE(control<QLineEdit>(form, "runFileEdit", 0)->text(), QString());
+        QCOMPARE(control<QLineEdit>(form, "runFileEdit", 1)->text(), QString());
     }
 
     void links_data()
@@ -89,9 +89,9 @@ private slots:
         const QString donate
             = QStringLiteral("https://donate.example.org/?business=alarms@example.org&item_name=Morrowtone%20Donation");
         for (int d : {0, 6}) {
-            QTest::addRow("mail, day %d", d) << "Label6" << d << mail;
-            QTest::addRow("web page, day %d", d) << "Label7" << d << web;
-            QTest::addRow("donation, day %d", d) << "Label2" << d << donate;
+            QTest::addRow("mail, day %d", d) << "mailAddressLink" << d << mail;
+            QTest::addRow("web page, day %d", d) << "webPageLink" << d << web;
+            QTest::addRow("donation, day %d", d) << "donateLink" << d << donate;
         }
     }
     void links()
@@ -100,10 +100,10 @@ private slots:
         QFETCH(int, day);
         QFETCH(QString, url);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        control<QTabWidget>(form, "Tab1")->setCurrentIndex(day);
+        control<QTabWidget>(form, "dayTabs")->setCurrentIndex(day);
         auto *l = control<ClickableLabel>(form, label, day);
         QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(3, l->height() / 2));
         QCOMPARE(rig.links.opened.size(), 1);
@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1PickersLinks)
-#include "test_form1_pickers_links.moc"
+#include "test_main_window_pickers_links.moc"

@@ -21,10 +21,10 @@ namespace {
 void tickAt(WindowRig &rig, const QDateTime &at)
 {
     rig.clock.set(at);
-    rig.form->timer1Tick();
+    rig.form->tick();
 }
 
-QString toolTip(Form1 &form) { return control<QSystemTrayIcon>(form, "trayIcon")->toolTip(); }
+QString toolTip(MainWindow &form) { return control<QSystemTrayIcon>(form, "trayIcon")->toolTip(); }
 
 } // namespace
 
@@ -47,9 +47,9 @@ private slots:
     {
         QFETCH(QString, stop);
         WindowRig rig(monday(QTime(6, 59, 59)));
-        Form1 &form = buildMondayAlarm(rig);
-        control<QCheckBox>(form, "Check5", 0)->setChecked(true);
-        control<TimeBox>(form, "TimeBox2", 0)->setTime(QTime(7, 0, 5));
+        MainWindow &form = buildMondayAlarm(rig);
+        control<QCheckBox>(form, "secondAlarmOnBox", 0)->setChecked(true);
+        control<TimeBox>(form, "secondAlarmTimeBox", 0)->setTime(QTime(7, 0, 5));
         tickAt(rig, monday(QTime(7, 0, 0)));
         tickAt(rig, monday(QTime(7, 0, 5)));
         QCOMPARE(rig.notifier.log, QStringList({kMondayAlarm, QStringLiteral("alarm Monday, 7:00:05 AM")}));
@@ -62,7 +62,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&form));
             QTest::keyClick(form.windowHandle(), Qt::Key_Shift);
         } else if (stop == u"button") {
-            control<QPushButton>(form, "Command2")->click();
+            control<QPushButton>(form, "hiddenStopButton")->click();
         } else {
             emit rig.notifier.stopRequested();
         }
@@ -76,7 +76,7 @@ private slots:
     void snoozeRingsTheSlotTenMinutesLater()
     {
         WindowRig rig(monday(QTime(6, 59, 59)));
-        Form1 &form = buildMondayAlarm(rig);
+        MainWindow &form = buildMondayAlarm(rig);
         tickAt(rig, monday(QTime(7, 0, 0)));
         rig.clock.set(monday(QTime(7, 0, 30, 200)));
         rig.log.clear();
@@ -119,17 +119,17 @@ private slots:
     void nextAlarmFollowsEditsFiringsAndTheClock()
     {
         WindowRig rig(monday(QTime(6, 30, 0)));
-        Form1 &form = buildMondayAlarm(rig);
+        MainWindow &form = buildMondayAlarm(rig);
         QCOMPARE(toolTip(form), QStringLiteral("Morrowtone\nNext alarm: Mon 7:00:00 AM"));
         QCOMPARE(rig.wake.wakeTime, std::optional<std::int64_t>(epoch(QTime(6, 59))));
 
-        control<TimeBox>(form, "TimeBox1", 0)->setTime(QTime(6, 45, 0));
+        control<TimeBox>(form, "firstAlarmTimeBox", 0)->setTime(QTime(6, 45, 0));
         QCOMPARE(toolTip(form), QStringLiteral("Morrowtone\nNext alarm: Mon 6:45:00 AM"));
         QCOMPARE(rig.wake.wakeTime, std::optional<std::int64_t>(epoch(QTime(6, 44))));
 
         // Tuesday's second alarm, and what the wake timer can do.
-        control<QCheckBox>(form, "Check5", 1)->setChecked(true);
-        control<TimeBox>(form, "TimeBox2", 1)->setTime(QTime(5, 30, 0));
+        control<QCheckBox>(form, "secondAlarmOnBox", 1)->setChecked(true);
+        control<TimeBox>(form, "secondAlarmTimeBox", 1)->setTime(QTime(5, 30, 0));
         rig.wake.setSupport(WakeSupport::Wakes);
         QCOMPARE(toolTip(form), QStringLiteral("Morrowtone\nNext alarm: Mon 6:45:00 AM (wakes the computer)"));
         rig.wake.setSupport(WakeSupport::CannotWake);
@@ -151,13 +151,13 @@ private slots:
 
         // Within the last minute the wake time is the alarm's own second.
         rig.clock.set(monday(QTime(6, 44, 30)));
-        control<QCheckBox>(form, "Check4", 0)->setChecked(false);
-        control<QCheckBox>(form, "Check4", 0)->setChecked(true);
+        control<QCheckBox>(form, "firstAlarmOnBox", 0)->setChecked(false);
+        control<QCheckBox>(form, "firstAlarmOnBox", 0)->setChecked(true);
         QCOMPARE(rig.wake.wakeTime, std::optional<std::int64_t>(epoch(QTime(6, 45))));
 
         for (int d = 0; d < kDaysPerWeek; ++d) {
-            control<QCheckBox>(form, "Check4", d)->setChecked(false);
-            control<QCheckBox>(form, "Check5", d)->setChecked(false);
+            control<QCheckBox>(form, "firstAlarmOnBox", d)->setChecked(false);
+            control<QCheckBox>(form, "secondAlarmOnBox", d)->setChecked(false);
         }
         QCOMPARE(toolTip(form), QStringLiteral("Morrowtone\nNo alarm set"));
         QVERIFY(rig.wake.known);
@@ -182,10 +182,10 @@ private slots:
         emit rig.sleep.resumed();
         QVERIFY(rig.log.contains(QStringLiteral("wave loop /sounds/bell.wav")));
         QCOMPARE(rig.notifier.log, QStringList{kMondayAlarm});
-        QVERIFY(control<TickTimer>(*rig.form, "Timer1")->isActive());
+        QVERIFY(control<TickTimer>(*rig.form, "tickTimer")->isActive());
         QCOMPARE(rig.wake.wakeTime, std::optional<std::int64_t>(epoch(QTime(6, 59)) + 7 * 24 * 3600));
     }
 };
 
 QTEST_MAIN(TestForm1Desktop)
-#include "test_form1_desktop.moc"
+#include "test_main_window_desktop.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Timer1 on the wall clock: a tick at every whole second while the window is
+// tickTimer on the wall clock: a tick at every whole second while the window is
 // seen; while it is hidden, only at the next alarm, aimed anew by edits,
 // snoozes, clock sets and showing the window again. The test plays the
 // kernel through the fake wall-clock timer.
@@ -23,9 +23,9 @@ const QString kBell = QStringLiteral("wave loop /sounds/bell.wav");
 constexpr std::int64_t kWeek = 7 * 24 * 3600;
 
 // Monday's alarm in a window never shown, the log of its loading cleared.
-Form1 &freshMondayAlarm(WindowRig &rig)
+MainWindow &freshMondayAlarm(WindowRig &rig)
 {
-    Form1 &form = buildMondayAlarm(rig);
+    MainWindow &form = buildMondayAlarm(rig);
     rig.log.clear();
     return form;
 }
@@ -37,7 +37,7 @@ bool fireAt(WindowRig &rig, const QDateTime &at)
     return rig.wallClock.fire();
 }
 
-QString clockLine(Form1 &form, int day) { return control<QLabel>(form, "Label8", day)->text(); }
+QString clockLine(MainWindow &form, int day) { return control<QLabel>(form, "clockLineLabel", day)->text(); }
 
 } // namespace
 
@@ -60,7 +60,7 @@ private slots:
     {
         QFETCH(int, msec);
         WindowRig rig(monday(QTime(6, 10, 20, msec)));
-        Form1 &form = freshMondayAlarm(rig);
+        MainWindow &form = freshMondayAlarm(rig);
         form.show();
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(6, 10, 21))));
         QVERIFY(fireAt(rig, monday(QTime(6, 10, 21, msec))));
@@ -74,7 +74,7 @@ private slots:
     void earlyTickAimsAtTheSameSecond()
     {
         WindowRig rig(monday(QTime(6, 59, 59, 200)));
-        Form1 &form = freshMondayAlarm(rig);
+        MainWindow &form = freshMondayAlarm(rig);
         form.show();
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
         QVERIFY(fireAt(rig, monday(QTime(6, 59, 59, 999))));
@@ -93,7 +93,7 @@ private slots:
     void longSleepInTheTrayEndsAtTheAlarm()
     {
         WindowRig rig(monday(QTime(0, 30, 0)));
-        Form1 &form = freshMondayAlarm(rig);
+        MainWindow &form = freshMondayAlarm(rig);
         QVERIFY(!form.isVisible());
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
         QVERIFY(fireAt(rig, monday(QTime(7, 0, 0))));
@@ -130,7 +130,7 @@ private slots:
         QFETCH(std::int64_t, armedAfter);
         WindowRig rig(monday(QTime(6, 30, 0)));
         freshMondayAlarm(rig);
-        rig.form->timer1Tick(); // the seconds up to 6:30:00 examined
+        rig.form->tick(); // the seconds up to 6:30:00 examined
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
         rig.clock.set(monday(setTo));
         rig.wallClock.setClock();
@@ -153,9 +153,9 @@ private slots:
         QFETCH(QTime, time);
         QFETCH(bool, armed);
         WindowRig rig(monday(QTime(6, 30, 0)));
-        Form1 &form = freshMondayAlarm(rig);
-        control<TimeBox>(form, "TimeBox1", 0)->setTime(time);
-        control<QCheckBox>(form, "Check4", 0)->setChecked(armed);
+        MainWindow &form = freshMondayAlarm(rig);
+        control<TimeBox>(form, "firstAlarmTimeBox", 0)->setTime(time);
+        control<QCheckBox>(form, "firstAlarmOnBox", 0)->setChecked(armed);
         if (!armed) {
             QCOMPARE(rig.wallClock.armedAt, std::nullopt); // nothing to wake for
             return;
@@ -170,9 +170,9 @@ private slots:
     void editAsTheAlarmComesKeepsItsTick()
     {
         WindowRig rig(monday(QTime(6, 30, 0)));
-        Form1 &form = freshMondayAlarm(rig);
+        MainWindow &form = freshMondayAlarm(rig);
         rig.clock.set(monday(QTime(7, 0, 0, 1)));
-        control<QCheckBox>(form, "Check4", 1)->setChecked(true); // Tuesday's alarm too
+        control<QCheckBox>(form, "firstAlarmOnBox", 1)->setChecked(true); // Tuesday's alarm too
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
         QVERIFY(rig.wallClock.fire());
         QCOMPARE(rig.log.count(kBell), 1);
@@ -182,7 +182,7 @@ private slots:
     void snoozeWhileHiddenWakesForIt()
     {
         WindowRig rig(monday(QTime(6, 59, 0)));
-        Form1 &form = freshMondayAlarm(rig);
+        MainWindow &form = freshMondayAlarm(rig);
         QVERIFY(fireAt(rig, monday(QTime(7, 0, 0))));
         form.hide();
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0)) + kWeek));
@@ -199,7 +199,7 @@ private slots:
     void showingAgainWritesTheClockLines()
     {
         WindowRig rig(monday(QTime(6, 30, 0)));
-        Form1 &form = freshMondayAlarm(rig);
+        MainWindow &form = freshMondayAlarm(rig);
         rig.clock.set(monday(QTime(6, 42, 17, 400)));
         form.show();
         for (int d = 0; d < kDaysPerWeek; ++d)
@@ -213,11 +213,11 @@ private slots:
         QCOMPARE(rig.wallClock.armedAt, std::optional<std::int64_t>(epoch(QTime(7, 0, 0))));
         form.unload();
         QCOMPARE(rig.wallClock.armedAt, std::nullopt);
-        form.timer1Tick();
+        form.tick();
         QCOMPARE(rig.wallClock.armedAt, std::nullopt);
-        QVERIFY(!control<TickTimer>(form, "Timer1")->isActive());
+        QVERIFY(!control<TickTimer>(form, "tickTimer")->isActive());
     }
 };
 
 QTEST_MAIN(TestForm1Tick)
-#include "test_form1_tick.moc"
+#include "test_main_window_tick.moc"

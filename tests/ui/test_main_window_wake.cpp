@@ -43,7 +43,7 @@ private slots:
         HelperWakeTimer wake(program, arguments);
         WindowRig rig; // Monday 6:30; the defaults arm the weekdays at 7:00
         rig.realWake = &wake;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
         QTRY_COMPARE(tray->toolTip(), QStringLiteral("Morrowtone\nNext alarm: Mon 7:00:00 AM") + suffix);
@@ -51,4 +51,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Wake)
-#include "test_form1_wake.moc"
+#include "test_main_window_wake.moc"

@@ -22,19 +22,19 @@ const QStringList kDismissCalls = {"wave stop", "cd stop cdaudio", "cd close cda
 // then ticks at that second.
 void ringAt(WindowRig &rig, const QDate &date)
 {
-    Form1 &form = *rig.form;
+    MainWindow &form = *rig.form;
     const int d = date.dayOfWeek() - 1;
-    control<QCheckBox>(form, "Check4", d)->setChecked(true);
-    control<QCheckBox>(form, "Check1", d)->setChecked(true);
-    control<QLineEdit>(form, "Text1", d)->setText(QStringLiteral("/sounds/bell.wav"));
+    control<QCheckBox>(form, "firstAlarmOnBox", d)->setChecked(true);
+    control<QCheckBox>(form, "playWaveBox", d)->setChecked(true);
+    control<QLineEdit>(form, "waveFileEdit", d)->setText(QStringLiteral("/sounds/bell.wav"));
     rig.clock.set(QDateTime(date, QTime(7, 0, 0)));
     rig.log.clear();
-    form.timer1Tick();
+    form.tick();
     QVERIFY(rig.log.contains(QStringLiteral("wave loop /sounds/bell.wav")));
     rig.log.clear();
 }
 
-bool showActive(Form1 &form)
+bool showActive(MainWindow &form)
 {
     form.show();
     form.activateWindow();
@@ -54,7 +54,7 @@ private slots:
     void firingRestoresMinimisedWindowAndBlinks()
     {
         WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
         form.setWindowState(Qt::WindowMinimized);
@@ -69,13 +69,13 @@ private slots:
         QVERIFY(!form.isInTray());
         QVERIFY(tray->isVisible()); // up while there is a tray
         QVERIFY(form.engine().isRinging());
-        QTimer *timer3 = control<QTimer>(form, "Timer3");
-        QVERIFY(timer3->isActive());
-        QCOMPARE(timer3->interval(), 250);
+        QTimer *blink = control<QTimer>(form, "blinkTimer");
+        QVERIFY(blink->isActive());
+        QCOMPARE(blink->interval(), 250);
         // Every clock line shows the time of the tick.
-        QCOMPARE(control<QLabel>(form, "Label8", 6)->text(), QStringLiteral("Current Time: 7:00:00 AM"));
+        QCOMPARE(control<QLabel>(form, "clockLineLabel", 6)->text(), QStringLiteral("Current Time: 7:00:00 AM"));
         // The prompt blinks: shown, then hidden again, until dismissed.
-        QLabel *prompt = control<QLabel>(form, "Label1");
+        QLabel *prompt = control<QLabel>(form, "pressAKeyPrompt");
         QTRY_VERIFY(prompt->isVisible());
         QTRY_VERIFY(prompt->isHidden());
         QTRY_VERIFY(prompt->isVisible());
@@ -93,14 +93,14 @@ private slots:
         QTest::newRow("Shift alone, ringing") << int(Qt::Key_Shift) << "" << true << "";
         QTest::newRow("F5, ringing") << int(Qt::Key_F5) << "" << true << "";
         QTest::newRow("letter in the wave-file box, ringing")
-            << int(Qt::Key_Q) << "Text1" << true << "/sounds/bell.wav";
-        QTest::newRow("digit in a time box, ringing") << int(Qt::Key_9) << "TimeBox1" << true << "7:00:00 AM";
-        QTest::newRow("digit in the track box, ringing") << int(Qt::Key_2) << "Text2" << true << "1";
-        QTest::newRow("space on a check box, ringing") << int(Qt::Key_Space) << "Check3" << true << "";
+            << int(Qt::Key_Q) << "waveFileEdit" << true << "/sounds/bell.wav";
+        QTest::newRow("digit in a time box, ringing") << int(Qt::Key_9) << "firstAlarmTimeBox" << true << "7:00:00 AM";
+        QTest::newRow("digit in the track box, ringing") << int(Qt::Key_2) << "trackEdit" << true << "1";
+        QTest::newRow("space on a check box, ringing") << int(Qt::Key_Space) << "runFileBox" << true << "";
         QTest::newRow("Shift alone, quiet") << int(Qt::Key_Shift) << "" << false << "";
-        QTest::newRow("letter into the path box, quiet") << int(Qt::Key_A) << "Text3" << false << "a";
-        QTest::newRow("digit into the track box, quiet") << int(Qt::Key_2) << "Text2" << false << "12";
-        QTest::newRow("space on a check box, quiet") << int(Qt::Key_Space) << "Check3" << false << "";
+        QTest::newRow("letter into the path box, quiet") << int(Qt::Key_A) << "runFileEdit" << false << "a";
+        QTest::newRow("digit into the track box, quiet") << int(Qt::Key_2) << "trackEdit" << false << "12";
+        QTest::newRow("space on a check box, quiet") << int(Qt::Key_Space) << "runFileBox" << false << "";
     }
     void keyDismissesAlone()
     {
@@ -109,12 +109,12 @@ private slots:
         QFETCH(bool, ringing);
         QFETCH(QString, text);
         WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
         if (ringing) {
             ringAt(rig, kMonday);
-            control<QLabel>(form, "Label1")->show(); // as at a visible phase of the blink
+            control<QLabel>(form, "pressAKeyPrompt")->show(); // as at a visible phase of the blink
         }
         QWidget *focused = focus.isEmpty() ? nullptr : control<QWidget>(form, focus, 0);
         if (focused) {
@@ -130,26 +130,26 @@ private slots:
 
         QCOMPARE(rig.log, ringing ? kDismissCalls : QStringList());
         QVERIFY(!form.engine().isRinging());
-        QVERIFY(!control<QTimer>(form, "Timer3")->isActive());
-        QVERIFY(control<QLabel>(form, "Label1")->isHidden());
+        QVERIFY(!control<QTimer>(form, "blinkTimer")->isActive());
+        QVERIFY(control<QLabel>(form, "pressAKeyPrompt")->isHidden());
         if (auto *box = qobject_cast<QLineEdit *>(focused))
             QCOMPARE(box->text(), text);
         if (auto *box = qobject_cast<TimeBox *>(focused))
             QCOMPARE(box->text(), text);
         if (ringing)
             QVERIFY(rig.model == before);
-        else if (focus == u"Text3")
+        else if (focus == u"runFileEdit")
             QCOMPARE(rig.model.week[0].runFilePath, text);
-        else if (focus == u"Text2")
+        else if (focus == u"trackEdit")
             QCOMPARE(rig.model.week[0].cdTrack, text);
-        else if (focus == u"Check3")
+        else if (focus == u"runFileBox")
             QCOMPARE(rig.model.week[0].runFile, kChecked);
     }
 
     void keysInOtherWindowsDoNotDismiss()
     {
         WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
         ringAt(rig, kMonday);
@@ -176,10 +176,10 @@ private slots:
     {
         QFETCH(bool, inTray);
         WindowRig rig(QDateTime(kFriday, QTime(6, 59, 59)));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
-        control<QLineEdit>(form, "Text1", 4)->setFocus();
+        control<QLineEdit>(form, "waveFileEdit", 4)->setFocus();
         if (inTray) {
             form.setWindowState(Qt::WindowMinimized);
             QTRY_VERIFY(!form.isVisible());
@@ -187,14 +187,14 @@ private slots:
         ringAt(rig, kFriday);
         QVERIFY(form.isVisible());
         QVERIFY(!form.engine().isRinging());
-        QVERIFY(!control<QTimer>(form, "Timer3")->isActive());
-        QVERIFY(control<QLabel>(form, "Label1")->isHidden());
+        QVERIFY(!control<QTimer>(form, "blinkTimer")->isActive());
+        QVERIFY(control<QLabel>(form, "pressAKeyPrompt")->isHidden());
         QVERIFY(QTest::qWaitForWindowActive(&form));
         if (inTray) {
-            QVERIFY(form.focusWidget() != control<QPushButton>(form, "Command2"));
+            QVERIFY(form.focusWidget() != control<QPushButton>(form, "hiddenStopButton"));
             return;
         }
-        QCOMPARE(form.focusWidget(), control<QPushButton>(form, "Command2"));
+        QCOMPARE(form.focusWidget(), control<QPushButton>(form, "hiddenStopButton"));
         QTest::keyClick(form.windowHandle(), Qt::Key_Shift);
         QVERIFY(rig.log.isEmpty());
         QTest::keyClick(form.windowHandle(), Qt::Key_Space);
@@ -206,12 +206,12 @@ private slots:
     void hiddenButtonByTabAndSpace()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
-        control<QPushButton>(form, "Command4")->setFocus();
+        control<QPushButton>(form, "saveSettingsButton")->setFocus();
         QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
-        QCOMPARE(form.focusWidget(), control<QPushButton>(form, "Command2"));
+        QCOMPARE(form.focusWidget(), control<QPushButton>(form, "hiddenStopButton"));
         rig.log.clear();
         QTest::keyClick(form.windowHandle(), Qt::Key_Space);
         QCOMPARE(rig.log, kDismissCalls);
@@ -222,23 +222,23 @@ private slots:
     void tickReadsLiveControls()
     {
         WindowRig rig(QDateTime(kMonday, QTime(6, 59, 59)));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
-        control<QCheckBox>(form, "Check4", 0)->setChecked(false); // the defaults arm the weekdays at 7:00:00
-        control<QCheckBox>(form, "Check5", 0)->setChecked(false);
-        control<QCheckBox>(form, "Check4", 1)->setChecked(true); // Tuesday's alarm at 7:00:00
-        control<QCheckBox>(form, "Check3", 0)->setChecked(true);
-        control<QLineEdit>(form, "Text3", 0)->setText(QStringLiteral("/usr/bin/true"));
+        control<QCheckBox>(form, "firstAlarmOnBox", 0)->setChecked(false); // the defaults arm the weekdays at 7:00:00
+        control<QCheckBox>(form, "secondAlarmOnBox", 0)->setChecked(false);
+        control<QCheckBox>(form, "firstAlarmOnBox", 1)->setChecked(true); // Tuesday's alarm at 7:00:00
+        control<QCheckBox>(form, "runFileBox", 0)->setChecked(true);
+        control<QLineEdit>(form, "runFileEdit", 0)->setText(QStringLiteral("/usr/bin/true"));
         rig.clock.set(QDateTime(kMonday, QTime(7, 0, 0)));
-        form.timer1Tick();
+        form.tick();
         QVERIFY(rig.files.opened.isEmpty());
-        control<QCheckBox>(form, "Check4", 0)->setChecked(true);
-        control<TimeBox>(form, "TimeBox1", 0)->setTime(QTime(7, 0, 1));
+        control<QCheckBox>(form, "firstAlarmOnBox", 0)->setChecked(true);
+        control<TimeBox>(form, "firstAlarmTimeBox", 0)->setTime(QTime(7, 0, 1));
         rig.clock.set(QDateTime(kMonday, QTime(7, 0, 1)));
-        form.timer1Tick();
+        form.tick();
         QCOMPARE(rig.files.opened, QStringList{QStringLiteral("/usr/bin/true")});
     }
 };
 
 QTEST_MAIN(TestForm1Alarm)
-#include "test_form1_alarm.moc"
+#include "test_main_window_alarm.moc"

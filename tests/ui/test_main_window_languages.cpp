@@ -109,11 +109,11 @@ QString describe(const QRect &r)
 }
 
 // The visible widgets of the window, the hidden button aside.
-QList<QWidget *> visibleControls(Form1 &form)
+QList<QWidget *> visibleControls(MainWindow &form)
 {
     QList<QWidget *> controls;
     for (QWidget *w : form.findChildren<QWidget *>()) {
-        if (!w->isWindow() && w->isVisible() && w->objectName() != QLatin1String("Command2"))
+        if (!w->isWindow() && w->isVisible() && w->objectName() != QLatin1String("hiddenStopButton"))
             controls << w;
     }
     return controls;
@@ -138,9 +138,9 @@ Overlaps overlapsOf(const QList<QWidget *> &controls)
 }
 
 // Shown day by day, with the prompt that blinks while an alarm rings.
-void showEveryDay(Form1 &form, const std::function<void(QList<QWidget *>)> &check)
+void showEveryDay(MainWindow &form, const std::function<void(QList<QWidget *>)> &check)
 {
-    auto *tabs = control<QTabWidget>(form, "Tab1");
+    auto *tabs = control<QTabWidget>(form, "dayTabs");
     for (int d = 0; d < tabs->count(); ++d) {
         tabs->setCurrentIndex(d);
         check(visibleControls(form));
@@ -149,12 +149,12 @@ void showEveryDay(Form1 &form, const std::function<void(QList<QWidget *>)> &chec
 
 QString settingsFile(WindowRig &rig) { return rig.dir.filePath(QStringLiteral("settings.txt")); }
 
-Form1 &shownWindow(WindowRig &rig)
+MainWindow &shownWindow(WindowRig &rig)
 {
-    Form1 &form = rig.build();
+    MainWindow &form = rig.build();
     form.load();
     form.show();
-    control<QWidget>(form, "Label1")->show();
+    control<QWidget>(form, "pressAKeyPrompt")->show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the window is not shown");
     return form;
@@ -171,7 +171,7 @@ private slots:
         // The overlaps the design itself has (a label's box under the box
         // beside it, by a pixel): no language may add to them.
         WindowRig rig;
-        Form1 &form = shownWindow(rig);
+        MainWindow &form = shownWindow(rig);
         showEveryDay(form, [this](const QList<QWidget *> &controls) { englishOverlaps_.merge(overlapsOf(controls)); });
         englishSize_ = form.size();
     }
@@ -185,16 +185,16 @@ private slots:
         Language inForce(language);
         QCOMPARE(inForce.loaded(), language == kPseudo ? QString() : language);
         WindowRig rig;
-        Form1 &form = shownWindow(rig);
+        MainWindow &form = shownWindow(rig);
         QVERIFY(form.width() >= englishSize_.width());
         QCOMPARE(form.height(), englishSize_.height());
         QCOMPARE(form.minimumSize(), form.maximumSize());
         // Translated, not left in English.
-        QCOMPARE(control<QCheckBox>(form, "Check7")->text(),
-                 QCoreApplication::translate("morrowtone::Form1", "Fade Volume"));
-        QVERIFY(control<QCheckBox>(form, "Check7")->text() != QLatin1String("Fade Volume"));
+        QCOMPARE(control<QCheckBox>(form, "fadeVolumeBox")->text(),
+                 QCoreApplication::translate("morrowtone::MainWindow", "Fade Volume"));
+        QVERIFY(control<QCheckBox>(form, "fadeVolumeBox")->text() != QLatin1String("Fade Volume"));
 
-        auto *tabs = control<QTabWidget>(form, "Tab1");
+        auto *tabs = control<QTabWidget>(form, "dayTabs");
         QVERIFY2(
             tabs->tabBar()->sizeHint().width() <= tabs->width(),
             qPrintable(QStringLiteral("tab strip %1 > %2").arg(tabs->tabBar()->sizeHint().width()).arg(tabs->width())));
@@ -230,16 +230,16 @@ private slots:
         QFETCH(QString, language);
         Language inForce(language);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QSet<QKeySequence> mnemonics;
-        for (QAction *item : control<QMenu>(form, "mPopUp")->actions()) {
+        for (QAction *item : control<QMenu>(form, "trayMenu")->actions()) {
             const QString english
-                = QString::fromLatin1(item->objectName() == QLatin1String("mRestore")    ? "Restore"
-                                          : item->objectName() == QLatin1String("mExit") ? "Exit"
-                                                                                         : "Start at Login");
+                = QString::fromLatin1(item->objectName() == QLatin1String("restoreAction")    ? "Restore"
+                                          : item->objectName() == QLatin1String("exitAction") ? "Exit"
+                                                                                              : "Start at Login");
             QVERIFY2(item->text() != english, qPrintable(item->text()));
-            QCOMPARE(item->text(), QCoreApplication::translate("morrowtone::Form1", qPrintable(english)));
+            QCOMPARE(item->text(), QCoreApplication::translate("morrowtone::MainWindow", qPrintable(english)));
             const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
             QVERIFY2(mnemonic.isEmpty() || !mnemonics.contains(mnemonic), qPrintable(item->text()));
             mnemonics.insert(mnemonic);
@@ -338,9 +338,9 @@ private slots:
         Language inForce(language, kUs);
         WindowRig rig;
         QVERIFY(writeAll(settingsFile(rig), englishFile));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
-        control<QPushButton>(form, "Command4")->click();
+        control<QPushButton>(form, "saveSettingsButton")->click();
         QCOMPARE(readAll(settingsFile(rig)), englishFile);
     }
 
@@ -380,7 +380,7 @@ private:
         QSize need;
         if (auto *box = qobject_cast<QCheckBox *>(w))
             need = box->sizeHint();
-        else if (w->objectName() == QLatin1String("Command4"))
+        else if (w->objectName() == QLatin1String("saveSettingsButton"))
             need = w->sizeHint();
         else if (auto *frame = qobject_cast<QGroupBox *>(w))
             need = QSize(frame->minimumSizeHint().width(), 0);
@@ -398,18 +398,18 @@ private:
     // through the window and saved by "Save Settings"; returns the file.
     static QByteArray editAndSave(WindowRig &rig)
     {
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.buildAllDayTabs();
-        control<TimeBox>(form, "TimeBox1", 0)->setTime(QTime(6, 45, 30));
-        control<TimeBox>(form, "TimeBox2", 2)->setTime(QTime(18, 5, 0));
-        control<QCheckBox>(form, "Check4", 4)->setChecked(true);
-        control<QCheckBox>(form, "Check1", 4)->setChecked(true);
-        control<QLineEdit>(form, "Text1", 4)->setText(QStringLiteral("/home/zoë/Réveil 目覚まし.wav"));
-        control<QLineEdit>(form, "Text3", 6)->setText(QStringLiteral("/usr/bin/true"));
-        control<VolumeSlider>(form, "Slider1")->setValue(40);
-        control<QCheckBox>(form, "Check6")->setChecked(true);
-        control<QPushButton>(form, "Command4")->click();
+        control<TimeBox>(form, "firstAlarmTimeBox", 0)->setTime(QTime(6, 45, 30));
+        control<TimeBox>(form, "secondAlarmTimeBox", 2)->setTime(QTime(18, 5, 0));
+        control<QCheckBox>(form, "firstAlarmOnBox", 4)->setChecked(true);
+        control<QCheckBox>(form, "playWaveBox", 4)->setChecked(true);
+        control<QLineEdit>(form, "waveFileEdit", 4)->setText(QStringLiteral("/home/zoë/Réveil 目覚まし.wav"));
+        control<QLineEdit>(form, "runFileEdit", 6)->setText(QStringLiteral("/usr/bin/true"));
+        control<VolumeSlider>(form, "alarmVolumeSlider")->setValue(40);
+        control<QCheckBox>(form, "autoSaveBox")->setChecked(true);
+        control<QPushButton>(form, "saveSettingsButton")->click();
         return readAll(settingsFile(rig));
     }
 
@@ -427,4 +427,4 @@ private:
 };
 
 QTEST_MAIN(TestForm1Languages)
-#include "test_form1_languages.moc"
+#include "test_main_window_languages.moc"

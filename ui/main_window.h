@@ -4,7 +4,7 @@
 #include "desktop/file_picker.h"
 #include "engine/alarm_engine.h"
 #include "engine/week_schedule.h"
-#include "form1_captions.h"
+#include "main_window_captions.h"
 #include "window_services.h"
 
 #include <QDeadlineTimer>
@@ -41,13 +41,13 @@ class WindowAlarmActions;
 // The program's one window: seven day tabs and the options panel, bound to
 // the live schedule. Every edit in a control is written to the model at
 // once; refreshFromModel() brings all controls in line with the model.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     template<typename T> using PerDay = std::array<T, kDaysPerWeek>;
 
-    Form1(ScheduleModel &model, const WindowServices &services, QWidget *parent = nullptr);
-    ~Form1() override;
+    MainWindow(ScheduleModel &model, const WindowServices &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up, before the window is first shown: mixer, today's tab,
     // settings, tab captions, Monday's clock line, CD probe.
@@ -80,10 +80,10 @@ public:
     void buildAllDayTabs();
     bool isDayTabBuilt(int dayIndex) const;
 
-    // Timer1's handler: one alarm tick, then Timer1 is aimed at the next one
-    // (the next whole second while the window is seen, the next alarm while
-    // it is not).
-    void timer1Tick();
+    // tickTimer's handler: one alarm tick, then tickTimer is aimed at the
+    // next one (the next whole second while the window is seen, the next
+    // alarm while it is not).
+    void tick();
 
     // Tray: what an icon notification code does, and the restore.
     void trayMessage(int code);
@@ -107,7 +107,7 @@ public:
     void showClockText(int dayIndex, const QString &text);
 
     const AlarmEngine &engine() const { return *engine_; }
-    const VolumeFader &fader() const { return *Timer2; }
+    const VolumeFader &fader() const { return *volumeFader; }
 
 signals:
     // An alarm time or an alarm's armed box was edited (the model holds the
@@ -119,36 +119,35 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The controls, named and indexed as the window's design names them;
-    // each carries its name (per-day ones with "_<dayIndex>") as its object
-    // name.
-    QTabWidget *Tab1 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    PerDay<QGroupBox *> Frame2{};
-    PerDay<QGroupBox *> Frame3{};
-    PerDay<QCheckBox *> Check1{}, Check2{}, Check3{}, Check4{}, Check5{};
-    QCheckBox *Check6 = nullptr;
-    QCheckBox *Check7 = nullptr;
-    PerDay<QLineEdit *> Text1{}, Text2{}, Text3{};
-    PerDay<TimeBox *> TimeBox1{}, TimeBox2{};
-    PerDay<UpDown *> UpDown1{};
-    QLabel *Label1 = nullptr;
-    PerDay<ClickableLabel *> Label2{};
-    QLabel *Label3 = nullptr;
-    PerDay<QLabel *> Label4{}, Label5{};
-    PerDay<ClickableLabel *> Label6{}, Label7{};
-    PerDay<QLabel *> Label8{}, Label9{};
-    PerDay<QPushButton *> Command1{}, Command3{};
-    QPushButton *Command2 = nullptr;
-    QPushButton *Command4 = nullptr;
-    VolumeSlider *Slider1 = nullptr;
-    TickTimer *Timer1 = nullptr;
-    VolumeFader *Timer2 = nullptr;
-    QTimer *Timer3 = nullptr;
-    QMenu *mPopUp = nullptr;
-    QAction *mRestore = nullptr;
-    QAction *mStartAtLogin = nullptr;
-    QAction *mExit = nullptr;
+    // The controls, each named for what it holds; each carries its name
+    // (per-day ones with "_<dayIndex>") as its object name.
+    QTabWidget *dayTabs = nullptr;
+    QGroupBox *optionsFrame = nullptr;
+    PerDay<QGroupBox *> actionsFrame{};
+    PerDay<QGroupBox *> wakeUpFrame{};
+    PerDay<QCheckBox *> playWaveBox{}, playCdBox{}, runFileBox{}, firstAlarmOnBox{}, secondAlarmOnBox{};
+    QCheckBox *autoSaveBox = nullptr;
+    QCheckBox *fadeVolumeBox = nullptr;
+    PerDay<QLineEdit *> waveFileEdit{}, trackEdit{}, runFileEdit{};
+    PerDay<TimeBox *> firstAlarmTimeBox{}, secondAlarmTimeBox{};
+    PerDay<UpDown *> trackArrows{};
+    QLabel *pressAKeyPrompt = nullptr;
+    PerDay<ClickableLabel *> donateLink{};
+    QLabel *alarmVolumeLabel = nullptr;
+    PerDay<QLabel *> programNameLabel{}, developersLabel{};
+    PerDay<ClickableLabel *> mailAddressLink{}, webPageLink{};
+    PerDay<QLabel *> clockLineLabel{}, trackToPlayLabel{};
+    PerDay<QPushButton *> pickWaveButton{}, pickRunFileButton{};
+    QPushButton *hiddenStopButton = nullptr;
+    QPushButton *saveSettingsButton = nullptr;
+    VolumeSlider *alarmVolumeSlider = nullptr;
+    TickTimer *tickTimer = nullptr;
+    VolumeFader *volumeFader = nullptr;
+    QTimer *blinkTimer = nullptr;
+    QMenu *trayMenu = nullptr;
+    QAction *restoreAction = nullptr;
+    QAction *startAtLoginAction = nullptr;
+    QAction *exitAction = nullptr;
 
     void buildControls();
     // The caption of a day's tab, "Mon" to "Sun", in the user's language.

@@ -28,7 +28,7 @@ private slots:
     void fixedSizeWithMinimiseOnly()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         const double scale = form.logicalDpiX() / 96.0;
         QCOMPARE(form.size(), QSize(qRound(545 * scale), qRound(267 * scale)));
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -61,12 +61,15 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char *single :
-             {"Tab1", "Frame1", "Check6", "Check7", "Label1", "Label3", "Command2", "Command4", "Slider1", "mPopUp"})
+             {"dayTabs", "optionsFrame", "autoSaveBox", "fadeVolumeBox", "pressAKeyPrompt", "alarmVolumeLabel",
+              "hiddenStopButton", "saveSettingsButton", "alarmVolumeSlider", "trayMenu"})
             QTest::newRow(single) << QString::fromLatin1(single);
         for (const char *perDay :
-             {"Frame2", "Frame3", "Check1",   "Check2",   "Check3",   "Check4",  "Check5", "Text1",
-              "Text2",  "Text3",  "TimeBox1", "TimeBox2", "UpDown1",  "Label2",  "Label4", "Label5",
-              "Label6", "Label7", "Label8",   "Label9",   "Command1", "Command3"}) {
+             {"actionsFrame",      "wakeUpFrame",        "playWaveBox",  "playCdBox",      "runFileBox",
+              "firstAlarmOnBox",   "secondAlarmOnBox",   "waveFileEdit", "trackEdit",      "runFileEdit",
+              "firstAlarmTimeBox", "secondAlarmTimeBox", "trackArrows",  "donateLink",     "programNameLabel",
+              "developersLabel",   "mailAddressLink",    "webPageLink",  "clockLineLabel", "trackToPlayLabel",
+              "pickWaveButton",    "pickRunFileButton"}) {
             for (int d : {0, 6}) {
                 const QString name = QString::fromLatin1(perDay) + u'_' + QString::number(d);
                 QTest::newRow(qPrintable(name)) << name;
@@ -77,7 +80,7 @@ private slots:
     {
         QFETCH(QString, name);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.buildAllDayTabs();
         QVERIFY2(form.findChild<QObject *>(name), qPrintable(name));
     }
@@ -86,7 +89,7 @@ private slots:
     void noCaptionIsClipped()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.buildAllDayTabs();
         QStringList clipped;
@@ -109,44 +112,45 @@ private slots:
         for (QCheckBox *c : form.findChildren<QCheckBox *>())
             check(c, c->text(), c->sizeHint().width(), QFontMetrics(c->font()).ascent());
         for (QPushButton *b : form.findChildren<QPushButton *>())
-            if (b != control<QPushButton>(form, "Command2")) // never seen
+            if (b != control<QPushButton>(form, "hiddenStopButton")) // never seen
                 check(b, b->text(), QFontMetrics(b->font()).horizontalAdvance(b->text().trimmed()) + 4, 0);
         for (QGroupBox *g : form.findChildren<QGroupBox *>())
             check(g, g->title(), QFontMetrics(g->font()).horizontalAdvance(g->title()) + 8, 0);
         for (TimeBox *t : form.findChildren<TimeBox *>())
             check(t, t->text(), t->sizeHint().width(), 0);
-        auto *tab1 = control<QTabWidget>(form, "Tab1");
-        QTabBar *bar = tab1->tabBar();
-        check(tab1, QStringLiteral("tab strip"), bar->sizeHint().width(), 0);
+        auto *tabs = control<QTabWidget>(form, "dayTabs");
+        QTabBar *bar = tabs->tabBar();
+        check(tabs, QStringLiteral("tab strip"), bar->sizeHint().width(), 0);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
     }
 
     void initialContents()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
-        QLabel *prompt = control<QLabel>(form, "Label1");
+        MainWindow &form = rig.build();
+        QLabel *prompt = control<QLabel>(form, "pressAKeyPrompt");
         for (int d = 0; d < 7; ++d) {
-            QCOMPARE(control<QTabWidget>(form, "Tab1")->tabText(d), QStringLiteral("Tab %1").arg(d));
-            QCOMPARE(control<TimeBox>(form, "TimeBox1", d)->time(), QTime(7, 0, 0));
-            QCOMPARE(control<TimeBox>(form, "TimeBox1", d)->text(), QStringLiteral("7:00:00 AM"));
-            QCOMPARE(control<TimeBox>(form, "TimeBox2", d)->text(), QStringLiteral("7:15:00 AM"));
-            QCOMPARE(control<QLabel>(form, "Label8", d)->text(), QStringLiteral("Current Time: 12:00:00 AM"));
-            QCOMPARE(control<QLineEdit>(form, "Text2", d)->text(), QStringLiteral("1"));
-            QCOMPARE(control<UpDown>(form, "UpDown1", d)->maximum(), 10);
-            QCOMPARE(control<QPushButton>(form, "Command1", d)->text(), QStringLiteral("... "));
-            QCOMPARE(control<ClickableLabel>(form, "Label2", d)->text(), QStringLiteral("Donate Money!"));
-            QCOMPARE(control<QLabel>(form, "Label5", d)->text(), QStringLiteral("by the Morrowtone developers"));
-            QCOMPARE(control<ClickableLabel>(form, "Label6", d)->text(), QStringLiteral("alarms@example.org"));
-            QCOMPARE(control<ClickableLabel>(form, "Label7", d)->text(), QStringLiteral("morrowtone.example.org"));
+            QCOMPARE(control<QTabWidget>(form, "dayTabs")->tabText(d), QStringLiteral("Tab %1").arg(d));
+            QCOMPARE(control<TimeBox>(form, "firstAlarmTimeBox", d)->time(), QTime(7, 0, 0));
+            QCOMPARE(control<TimeBox>(form, "firstAlarmTimeBox", d)->text(), QStringLiteral("7:00:00 AM"));
+            QCOMPARE(control<TimeBox>(form, "secondAlarmTimeBox", d)->text(), QStringLiteral("7:15:00 AM"));
+            QCOMPARE(control<QLabel>(form, "clockLineLabel", d)->text(), QStringLiteral("Current Time: 12:00:00 AM"));
+            QCOMPARE(control<QLineEdit>(form, "trackEdit", d)->text(), QStringLiteral("1"));
+            QCOMPARE(control<UpDown>(form, "trackArrows", d)->maximum(), 10);
+            QCOMPARE(control<QPushButton>(form, "pickWaveButton", d)->text(), QStringLiteral("... "));
+            QCOMPARE(control<ClickableLabel>(form, "donateLink", d)->text(), QStringLiteral("Donate Money!"));
+            QCOMPARE(control<QLabel>(form, "developersLabel", d)->text(),
+                     QStringLiteral("by the Morrowtone developers"));
+            QCOMPARE(control<ClickableLabel>(form, "mailAddressLink", d)->text(), QStringLiteral("alarms@example.org"));
+            QCOMPARE(control<ClickableLabel>(form, "webPageLink", d)->text(), QStringLiteral("morrowtone.example.org"));
         }
-        QCOMPARE(control<VolumeSlider>(form, "Slider1")->value(), 75);
+        QCOMPARE(control<VolumeSlider>(form, "alarmVolumeSlider")->value(), 75);
         QVERIFY(prompt->isHidden());
         QCOMPARE(prompt->text(), QStringLiteral("Press A Key"));
-        QCOMPARE(control<QMenu>(form, "mPopUp")->actions().size(), 3);
-        QCOMPARE(control<QAction>(form, "mRestore")->text(), QStringLiteral("Restore"));
-        QCOMPARE(control<QAction>(form, "mStartAtLogin")->text(), QStringLiteral("Start at Login"));
-        QCOMPARE(control<QAction>(form, "mExit")->text(), QStringLiteral("Exit"));
+        QCOMPARE(control<QMenu>(form, "trayMenu")->actions().size(), 3);
+        QCOMPARE(control<QAction>(form, "restoreAction")->text(), QStringLiteral("Restore"));
+        QCOMPARE(control<QAction>(form, "startAtLoginAction")->text(), QStringLiteral("Start at Login"));
+        QCOMPARE(control<QAction>(form, "exitAction")->text(), QStringLiteral("Exit"));
         QCOMPARE(rig.model, ScheduleModel{});
     }
 
@@ -154,15 +158,15 @@ private slots:
     void hiddenButtonIsOutsideButFocusable()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
-        QPushButton *command2 = control<QPushButton>(form, "Command2");
+        MainWindow &form = rig.build();
+        QPushButton *hiddenStop = control<QPushButton>(form, "hiddenStopButton");
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(command2->geometry().top() >= form.height());
-        QVERIFY(command2->isVisible());
-        QVERIFY(command2->isEnabled());
-        QVERIFY(command2->focusPolicy() & Qt::TabFocus);
-        QVERIFY(!command2->isDefault());
+        QVERIFY(hiddenStop->geometry().top() >= form.height());
+        QVERIFY(hiddenStop->isVisible());
+        QVERIFY(hiddenStop->isEnabled());
+        QVERIFY(hiddenStop->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!hiddenStop->isDefault());
     }
 
     void sliderGrowsDownwardAndRefusesOutOfRange_data()
@@ -180,8 +184,8 @@ private slots:
         QFETCH(long long, value);
         QFETCH(int, expected);
         WindowRig rig;
-        Form1 &form = rig.build();
-        VolumeSlider *slider = control<VolumeSlider>(form, "Slider1");
+        MainWindow &form = rig.build();
+        VolumeSlider *slider = control<VolumeSlider>(form, "alarmVolumeSlider");
         QVERIFY(slider->setVolume(40));
         QCOMPARE(slider->setVolume(value), expected == value);
         QCOMPARE(slider->value(), expected);
@@ -196,10 +200,10 @@ private slots:
     void sliderBottomIsMaximum()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        VolumeSlider *s = control<VolumeSlider>(form, "Slider1");
+        VolumeSlider *s = control<VolumeSlider>(form, "alarmVolumeSlider");
         s->setVolume(50);
         QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() - 2));
         QVERIFY(s->value() > 50);
@@ -210,4 +214,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Layout)
-#include "test_form1_layout.moc"
+#include "test_main_window_layout.moc"

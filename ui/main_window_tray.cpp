@@ -8,7 +8,7 @@
 // host and whether it took the icon, never from a minimised state, which a
 // Wayland compositor does not report back.
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "tray_codes.h"
 
@@ -20,7 +20,7 @@
 
 namespace morrowtone {
 
-void Form1::setUpTray()
+void MainWindow::setUpTray()
 {
     trayToolTip_ = QStringLiteral("Morrowtone");
     trayCheck_ = new QTimer(this);
@@ -30,21 +30,21 @@ void Form1::setUpTray()
         if (inTray_ && !services_.tray.acceptsIcon())
             leaveTray();
     });
-    connect(&services_.tray, &TrayAvailability::changed, this, &Form1::followTray);
+    connect(&services_.tray, &TrayAvailability::changed, this, &MainWindow::followTray);
     showTrayIconIfTray();
 }
 
-void Form1::showTrayIconIfTray()
+void MainWindow::showTrayIconIfTray()
 {
     if (!unloaded_ && services_.tray.isAvailable()) {
-        mStartAtLogin->setChecked(services_.autostart.isEnabled());
+        startAtLoginAction->setChecked(services_.autostart.isEnabled());
         trayIcon()->show();
     } else if (tray_) {
         tray_->hide();
     }
 }
 
-QSystemTrayIcon *Form1::trayIcon()
+QSystemTrayIcon *MainWindow::trayIcon()
 {
     // Made only once a tray is there: Qt settles on the kind of tray (D-Bus
     // or XEmbed) when it makes the first icon.
@@ -54,7 +54,7 @@ QSystemTrayIcon *Form1::trayIcon()
         tray_->setToolTip(trayToolTip_);
         // Exported over D-Bus (com.canonical.dbusmenu) on a StatusNotifier
         // tray; an XEmbed tray's right click opens it here.
-        tray_->setContextMenu(mPopUp);
+        tray_->setContextMenu(trayMenu);
         connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
             if (const auto code = trayNotificationCode(reason))
                 trayMessage(*code);
@@ -63,14 +63,14 @@ QSystemTrayIcon *Form1::trayIcon()
     return tray_;
 }
 
-void Form1::showTrayToolTip(const QString &text)
+void MainWindow::showTrayToolTip(const QString &text)
 {
     trayToolTip_ = text;
     if (tray_)
         tray_->setToolTip(text);
 }
 
-void Form1::startHidden()
+void MainWindow::startHidden()
 {
     if (services_.tray.isAvailable()) {
         moveToTray();
@@ -83,7 +83,7 @@ void Form1::startHidden()
     showMinimized();
 }
 
-void Form1::moveToTray()
+void MainWindow::moveToTray()
 {
     trayWait_ = QDeadlineTimer();
     inTray_ = true;
@@ -101,19 +101,19 @@ void Form1::moveToTray()
     });
 }
 
-void Form1::leaveTray()
+void MainWindow::leaveTray()
 {
     leaveTrayState();
     showMinimized();
 }
 
-void Form1::leaveTrayState()
+void MainWindow::leaveTrayState()
 {
     inTray_ = false;
     trayCheck_->stop();
 }
 
-void Form1::removeTrayIcon()
+void MainWindow::removeTrayIcon()
 {
     // A firing alarm shows the window; the icon stays up while a tray is
     // there.
@@ -121,7 +121,7 @@ void Form1::removeTrayIcon()
     showTrayIconIfTray();
 }
 
-void Form1::trayMessage(int code)
+void MainWindow::trayMessage(int code)
 {
     switch (code) {
     case kTrayLeftButtonUp:
@@ -140,8 +140,8 @@ void Form1::trayMessage(int code)
         // An XEmbed tray's icon has opened the menu at the pointer already;
         // a StatusNotifier host that asks for it names the place.
         const std::optional<QPoint> at = services_.tray.takeMenuRequest();
-        if (!mPopUp->isVisible() || at)
-            mPopUp->popup(at.value_or(QCursor::pos()));
+        if (!trayMenu->isVisible() || at)
+            trayMenu->popup(at.value_or(QCursor::pos()));
         break;
     }
     default:
@@ -149,7 +149,7 @@ void Form1::trayMessage(int code)
     }
 }
 
-void Form1::restoreFromTray()
+void MainWindow::restoreFromTray()
 {
     trayWait_ = QDeadlineTimer();
     showNormal();
@@ -158,7 +158,7 @@ void Form1::restoreFromTray()
     leaveTrayState();
 }
 
-void Form1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && !unloaded_) {
         // Without a tray the window stays an ordinary minimised window, in
@@ -169,7 +169,7 @@ void Form1::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void Form1::followTray()
+void MainWindow::followTray()
 {
     if (unloaded_)
         return;

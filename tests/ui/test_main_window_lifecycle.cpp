@@ -46,16 +46,16 @@ private slots:
     {
         WindowRig rig(QDateTime(QDate(2026, 12, 16), QTime(6, 5, 4))); // a Wednesday
         rig.mixer.opens = false;
-        Form1 &form = rig.build();
-        auto *tab1 = control<QTabWidget>(form, "Tab1");
-        QCheckBox *fadeVolume = control<QCheckBox>(form, "Check7");
+        MainWindow &form = rig.build();
+        auto *tabs = control<QTabWidget>(form, "dayTabs");
+        QCheckBox *fadeVolume = control<QCheckBox>(form, "fadeVolumeBox");
         QStringList seen;
         rig.mixer.atOpen
             = [&] { seen << QStringLiteral("settings file at mixer: %1").arg(rig.settings.settingsFileExists()); };
         rig.atProbe = [&] {
             seen << QStringLiteral("settings file at probe: %1").arg(rig.settings.settingsFileExists());
-            seen << QStringLiteral("tab at probe: %1").arg(tab1->tabText(tab1->currentIndex()));
-            seen << QStringLiteral("clock at probe: ") + control<QLabel>(form, "Label8", 0)->text();
+            seen << QStringLiteral("tab at probe: %1").arg(tabs->tabText(tabs->currentIndex()));
+            seen << QStringLiteral("clock at probe: ") + control<QLabel>(form, "clockLineLabel", 0)->text();
         };
         QVERIFY(!rig.settings.settingsFileExists());
         form.load();
@@ -65,10 +65,10 @@ private slots:
                  QStringList({"settings file at mixer: 0", "settings file at probe: 1", "tab at probe: Wed",
                               "clock at probe: Current Time: 6:05:04 AM"}));
         // Only Monday's clock line is written; the tick writes the others.
-        QCOMPARE(control<QLabel>(form, "Label8", 1)->text(), QStringLiteral("Current Time: 12:00:00 AM"));
+        QCOMPARE(control<QLabel>(form, "clockLineLabel", 1)->text(), QStringLiteral("Current Time: 12:00:00 AM"));
         const QStringList captions = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
         for (int d = 0; d < 7; ++d)
-            QCOMPARE(tab1->tabText(d), captions[d]);
+            QCOMPARE(tabs->tabText(d), captions[d]);
         // No mixer: "Fade Volume" disabled, yet checked as the settings say.
         QVERIFY(!fadeVolume->isEnabled());
         QVERIFY(!rig.model.fadeAvailable);
@@ -86,16 +86,16 @@ private slots:
         saved.week[3].cdTrack = QStringLiteral("5");
         saved.options = {kUnchecked, kChecked, 40};
         QVERIFY(rig.settings.SaveSettings(saved));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
-        QCOMPARE(control<TimeBox>(form, "TimeBox1", 3)->time(), QTime(5, 45, 0));
-        QCOMPARE(control<QCheckBox>(form, "Check4", 3)->checkState(), Qt::Checked);
-        QCOMPARE(control<QLineEdit>(form, "Text1", 3)->text(), QStringLiteral("/sounds/rooster.wav"));
-        QCOMPARE(control<VolumeSlider>(form, "Slider1")->value(), 40);
-        QCOMPARE(control<QCheckBox>(form, "Check6")->checkState(), Qt::Checked);
-        QVERIFY(control<QCheckBox>(form, "Check7")->isEnabled());
+        QCOMPARE(control<TimeBox>(form, "firstAlarmTimeBox", 3)->time(), QTime(5, 45, 0));
+        QCOMPARE(control<QCheckBox>(form, "firstAlarmOnBox", 3)->checkState(), Qt::Checked);
+        QCOMPARE(control<QLineEdit>(form, "waveFileEdit", 3)->text(), QStringLiteral("/sounds/rooster.wav"));
+        QCOMPARE(control<VolumeSlider>(form, "alarmVolumeSlider")->value(), 40);
+        QCOMPARE(control<QCheckBox>(form, "autoSaveBox")->checkState(), Qt::Checked);
+        QVERIFY(control<QCheckBox>(form, "fadeVolumeBox")->isEnabled());
         // The probe sets every track box to 1, whatever was saved.
-        QCOMPARE(control<QLineEdit>(form, "Text2", 3)->text(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(form, "trackEdit", 3)->text(), QStringLiteral("1"));
         ScheduleModel expected = saved;
         expected.week[3].cdTrack = QStringLiteral("1");
         QCOMPARE(rig.model, expected);
@@ -119,11 +119,11 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, caption);
         WindowRig rig(QDateTime(date, QTime(12, 0, 0)));
-        Form1 &form = rig.build();
-        auto *tab1 = control<QTabWidget>(form, "Tab1");
+        MainWindow &form = rig.build();
+        auto *tabs = control<QTabWidget>(form, "dayTabs");
         form.load();
-        QCOMPARE(tab1->currentIndex(), tab);
-        QCOMPARE(tab1->tabText(tab), caption);
+        QCOMPARE(tabs->currentIndex(), tab);
+        QCOMPARE(tabs->tabText(tab), caption);
     }
 
     void cdProbe_data()
@@ -138,15 +138,15 @@ private slots:
         QFETCH(int, tracks);
         WindowRig rig;
         rig.trackCount = tracks;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QCOMPARE(rig.model.cdAvailable, tracks > 0);
         for (int d = 0; d < 7; ++d) {
-            for (const char *name : {"Check2", "Text2", "UpDown1", "Label9"})
+            for (const char *name : {"playCdBox", "trackEdit", "trackArrows", "trackToPlayLabel"})
                 QCOMPARE(control<QWidget>(form, name, d)->isEnabled(), tracks > 0);
-            QCOMPARE(control<QLineEdit>(form, "Text2", d)->text(), QStringLiteral("1"));
-            QCOMPARE(control<UpDown>(form, "UpDown1", d)->maximum(), tracks);
-            QVERIFY(control<QCheckBox>(form, "Check1", d)->isEnabled());
+            QCOMPARE(control<QLineEdit>(form, "trackEdit", d)->text(), QStringLiteral("1"));
+            QCOMPARE(control<UpDown>(form, "trackArrows", d)->maximum(), tracks);
+            QVERIFY(control<QCheckBox>(form, "playWaveBox", d)->isEnabled());
         }
     }
 
@@ -171,12 +171,12 @@ private slots:
         saved.options.autoSave = CheckValue(autoSave);
         QVERIFY(rig.settings.SaveSettings(saved));
         const QByteArray before = fileBytes(rig.settings.path());
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        control<QLineEdit>(form, "Text1", 2)->setText(QStringLiteral("/sounds/edited.wav"));
+        control<QLineEdit>(form, "waveFileEdit", 2)->setText(QStringLiteral("/sounds/edited.wav"));
         tray->show(); // as if minimised
         rig.log.clear();
         bool iconShownAtCdStop = true;
@@ -188,7 +188,7 @@ private slots:
         if (way == u"close box")
             QVERIFY(form.close());
         else if (way == u"Exit")
-            control<QAction>(form, "mExit")->trigger();
+            control<QAction>(form, "exitAction")->trigger();
         else
             QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
         QVERIFY(form.isUnloaded());
@@ -216,14 +216,14 @@ private slots:
         QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
         QCOMPARE(rig.log, kShutdownCalls);
         QCOMPARE(rig.notifier.log, QStringList{QStringLiteral("end")});
-        QVERIFY(!control<TickTimer>(form, "Timer1")->isActive());
+        QVERIFY(!control<TickTimer>(form, "tickTimer")->isActive());
     }
 
     // Closing the window ends the event loop, though the tray icon is there.
     void closeBoxEndsProgram()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -240,9 +240,9 @@ private slots:
     void sessionEndSavesAndKeepsRinging()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load(); // default settings: AutoSave checked
-        control<QLineEdit>(form, "Text1", 2)->setText(QStringLiteral("/alarms/bells.wav"));
+        control<QLineEdit>(form, "waveFileEdit", 2)->setText(QStringLiteral("/alarms/bells.wav"));
         rig.log.clear();
 
         form.sessionEnding();
@@ -266,9 +266,9 @@ private slots:
         ScheduleModel saved;
         saved.options.autoSave = kChecked;
         QVERIFY(rig.settings.SaveSettings(saved));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
-        control<QLineEdit>(form, "Text3", 4)->setText(QStringLiteral("/usr/bin/true"));
+        control<QLineEdit>(form, "runFileEdit", 4)->setText(QStringLiteral("/usr/bin/true"));
         rig.log.clear();
 
         SignalWatcher watcher;
@@ -285,4 +285,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Lifecycle)
-#include "test_form1_lifecycle.moc"
+#include "test_main_window_lifecycle.moc"

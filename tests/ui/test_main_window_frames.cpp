@@ -48,17 +48,17 @@ private slots:
     void everyControlInsideItsFrame()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.show();
-        control<QWidget>(form, "Label1")->show(); // the prompt, as while an alarm rings
+        control<QWidget>(form, "pressAKeyPrompt")->show(); // the prompt, as while an alarm rings
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // The scale the run asked for is the scale drawn at.
         const double scale
             = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
         QCOMPARE(form.devicePixelRatioF(), scale);
-        auto *tabs = control<QTabWidget>(form, "Tab1");
-        QWidget *hidden = control<QPushButton>(form, "Command2");
+        auto *tabs = control<QTabWidget>(form, "dayTabs");
+        QWidget *hidden = control<QPushButton>(form, "hiddenStopButton");
         QStringList outside;
         for (int d = 0; d < tabs->count(); ++d) {
             tabs->setCurrentIndex(d);
@@ -82,7 +82,7 @@ private slots:
     void checkBoxesWhole()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.buildAllDayTabs();
         QStringList cut;
         for (QCheckBox *c : form.findChildren<QCheckBox *>()) {
@@ -103,7 +103,7 @@ private slots:
     void captionsOnTheFrameLine()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.buildAllDayTabs();
         const QList<QGroupBox *> frames = form.findChildren<QGroupBox *>();
         QCOMPARE(frames.size(), 15);
@@ -121,4 +121,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Frames)
-#include "test_form1_frames.moc"
+#include "test_main_window_frames.moc"

@@ -45,9 +45,9 @@ private slots:
         QFETCH(int, reason);
         QFETCH(int, code);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
-        QMenu *popUp = control<QMenu>(form, "mPopUp");
+        QMenu *popUp = control<QMenu>(form, "trayMenu");
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -69,7 +69,7 @@ private slots:
             return;
         // The menu's "Restore" brings the window back.
         popUp->hide();
-        control<QAction>(form, "mRestore")->trigger();
+        control<QAction>(form, "restoreAction")->trigger();
         QVERIFY(form.isVisible());
         QVERIFY(!form.isMinimized());
         QVERIFY(!form.isInTray());
@@ -81,7 +81,7 @@ private slots:
     void clickToggles()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
         form.load();
         form.show();
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(tray->isVisible());
         const QRect before = form.geometry();
         form.trayMessage(kTrayLeftDoubleClick);
-        control<QAction>(form, "mRestore")->trigger();
+        control<QAction>(form, "restoreAction")->trigger();
         QVERIFY(form.isVisible());
         QCOMPARE(form.geometry(), before);
 
@@ -117,7 +117,7 @@ private slots:
         FakeTrayAvailability availability(false);
         WindowRig rig;
         rig.trayInUse = &availability;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.startHidden();
         QTRY_VERIFY(form.isVisible());
@@ -145,12 +145,12 @@ private slots:
         availability.accepts = false;
         WindowRig rig;
         rig.trayInUse = &availability;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.startHidden();
         QVERIFY(form.isInTray());
         QVERIFY(form.isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), Form1::kTrayAcceptanceMs + 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), MainWindow::kTrayAcceptanceMs + 3000);
         QVERIFY(form.isMinimized());
         QVERIFY(!form.isInTray());
     }
@@ -168,13 +168,13 @@ private slots:
     {
         QFETCH(int, x);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(x < form.width());
         QTest::mouseMove(form.windowHandle(), QPoint(x, form.height() - 3));
         QTest::qWait(20);
-        QVERIFY(!control<QMenu>(form, "mPopUp")->isVisible());
+        QVERIFY(!control<QMenu>(form, "trayMenu")->isVisible());
         QVERIFY(form.isVisible());
         QVERIFY(!form.isInTray());
     }
@@ -184,11 +184,12 @@ private slots:
     void startAtLogin()
     {
         WindowRig rig;
-        Form1 &form = rig.build();
-        QMenu *popUp = control<QMenu>(form, "mPopUp");
-        QAction *item = control<QAction>(form, "mStartAtLogin");
-        QCOMPARE(popUp->actions(),
-                 (QList<QAction *>{control<QAction>(form, "mRestore"), item, control<QAction>(form, "mExit")}));
+        MainWindow &form = rig.build();
+        QMenu *popUp = control<QMenu>(form, "trayMenu");
+        QAction *item = control<QAction>(form, "startAtLoginAction");
+        QCOMPARE(
+            popUp->actions(),
+            (QList<QAction *>{control<QAction>(form, "restoreAction"), item, control<QAction>(form, "exitAction")}));
         QCOMPARE(item->text(), QStringLiteral("Start at Login"));
         QVERIFY(item->isCheckable());
         const auto openMenu = [&] {
@@ -219,4 +220,4 @@ private slots:
 };
 
 QTEST_MAIN(TestForm1Tray)
-#include "test_form1_tray.moc"
+#include "test_main_window_tray.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the window's controls, at the design's positions and sizes.
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "check_box.h"
 #include "clickable_label.h"
@@ -220,192 +220,193 @@ void fitWrapped(QLabel *label)
 
 } // namespace
 
-void Form1::buildControls()
+void MainWindow::buildControls()
 {
     const TwipScale tw(logicalDpiX());
     captions_ = WindowCaptions::translated();
 
-    Tab1 = named(new QTabWidget(this), "Tab1");
+    dayTabs = named(new QTabWidget(this), "dayTabs");
     QStringList tabCaptions;
     for (int d = 0; d < kDaysPerWeek; ++d)
         tabCaptions << dayTabCaption(d);
-    room_ = CaptionRoom::measure(this, Tab1, tabCaptions, captions_, locale_, tw);
+    room_ = CaptionRoom::measure(this, dayTabs, tabCaptions, captions_, locale_, tw);
     setFixedSize(tw.px(kClientWidth) + room_.page + room_.options, tw.px(kClientHeight));
-    Tab1->setGeometry(tw.rect(45, 120, 6375, 3855).adjusted(0, 0, room_.page, 0));
-    Tab1->setUsesScrollButtons(false);
-    Tab1->setElideMode(Qt::ElideNone);
-    spoken(Tab1, tr("Days"));
+    dayTabs->setGeometry(tw.rect(45, 120, 6375, 3855).adjusted(0, 0, room_.page, 0));
+    dayTabs->setUsesScrollButtons(false);
+    dayTabs->setElideMode(Qt::ElideNone);
+    spoken(dayTabs, tr("Days"));
     static const char *const dayNames[kDaysPerWeek]
         = {QT_TR_NOOP("Monday"), QT_TR_NOOP("Tuesday"),  QT_TR_NOOP("Wednesday"), QT_TR_NOOP("Thursday"),
            QT_TR_NOOP("Friday"), QT_TR_NOOP("Saturday"), QT_TR_NOOP("Sunday")};
     for (int d = 0; d < kDaysPerWeek; ++d) {
         // Empty until first shown: a tab that is never opened costs no time
         // at start-up and no memory.
-        auto *page = new DayPage(Tab1, [this, d] { ensureDayTab(d); });
-        page->setObjectName(indexedName("Tab1Page", d));
+        auto *page = new DayPage(dayTabs, [this, d] { ensureDayTab(d); });
+        page->setObjectName(indexedName("dayPage", d));
         spoken(page, tr(dayNames[d]));
-        Tab1->addTab(page, QStringLiteral("Tab %1").arg(d));
+        dayTabs->addTab(page, QStringLiteral("Tab %1").arg(d));
     }
 
     buildOptions();
 
     // Lies wholly below the client area: never seen, yet it takes the focus.
-    Command2 = named(new QPushButton(QStringLiteral("Command2"), this), "Command2");
-    Command2->setGeometry(tw.rect(3840, 5040, 615, 735));
-    Command2->setAutoDefault(false);
-    Command2->setDefault(false);
+    hiddenStopButton = named(new QPushButton(QStringLiteral("Command2"), this), "hiddenStopButton");
+    hiddenStopButton->setGeometry(tw.rect(3840, 5040, 615, 735));
+    hiddenStopButton->setAutoDefault(false);
+    hiddenStopButton->setDefault(false);
     // Its caption stays as designed; a screen reader says what it does.
-    spoken(Command2, tr("Stop Alarm"));
+    spoken(hiddenStopButton, tr("Stop Alarm"));
 
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(250);
+    blinkTimer = new QTimer(this);
+    blinkTimer->setObjectName(QStringLiteral("blinkTimer"));
+    blinkTimer->setInterval(250);
 
-    mPopUp = named(new QMenu(QStringLiteral("popup"), this), "mPopUp");
-    mRestore = mPopUp->addAction(tr("Restore"));
-    mRestore->setObjectName(QStringLiteral("mRestore"));
-    mStartAtLogin = mPopUp->addAction(tr("Start at Login"));
-    mStartAtLogin->setObjectName(QStringLiteral("mStartAtLogin"));
-    mStartAtLogin->setCheckable(true);
-    mExit = mPopUp->addAction(tr("Exit"));
-    mExit->setObjectName(QStringLiteral("mExit"));
+    trayMenu = named(new QMenu(QStringLiteral("popup"), this), "trayMenu");
+    restoreAction = trayMenu->addAction(tr("Restore"));
+    restoreAction->setObjectName(QStringLiteral("restoreAction"));
+    startAtLoginAction = trayMenu->addAction(tr("Start at Login"));
+    startAtLoginAction->setObjectName(QStringLiteral("startAtLoginAction"));
+    startAtLoginAction->setCheckable(true);
+    exitAction = trayMenu->addAction(tr("Exit"));
+    exitAction->setObjectName(QStringLiteral("exitAction"));
 }
 
-void Form1::buildDayTab(int d)
+void MainWindow::buildDayTab(int d)
 {
     const TwipScale tw(logicalDpiX());
     const auto i = static_cast<std::size_t>(d);
-    auto *page = static_cast<DayPage *>(Tab1->widget(d));
+    auto *page = static_cast<DayPage *>(dayTabs->widget(d));
 
     // "Wake Up Settings"
     const CaptionRoom &room = room_;
-    Frame3[i] = named(makeFrame(captions_.wakeUpSettings, page), "Frame3", d);
-    page->place(Frame3[i], tw.rect(120, 480, 6135, 1455).adjusted(0, 0, room.page, 0));
-    QGroupBox *wake = Frame3[i];
+    wakeUpFrame[i] = named(makeFrame(captions_.wakeUpSettings, page), "wakeUpFrame", d);
+    page->place(wakeUpFrame[i], tw.rect(120, 480, 6135, 1455).adjusted(0, 0, room.page, 0));
+    QGroupBox *wake = wakeUpFrame[i];
 
-    Check4[i] = named(new CheckBox(captions_.firstAlarmTime, wake), "Check4", d);
-    Check4[i]->setGeometry(tw.rect(120, 360, 1815, 195));
-    TimeBox1[i] = named(new TimeBox(QTime(7, 0, 0), locale_, wake), "TimeBox1", d);
-    spoken(TimeBox1[i], tr("First Alarm Time"));
-    TimeBox1[i]->setGeometry(tw.rect(2040, 240, 1425, 315).translated(room.wakeChecks, 0));
-    Check5[i] = named(new CheckBox(captions_.secondAlarmTime, wake), "Check5", d);
-    Check5[i]->setGeometry(tw.rect(120, 840, 1815, 195));
-    TimeBox2[i] = named(new TimeBox(QTime(7, 15, 0), locale_, wake), "TimeBox2", d);
-    spoken(TimeBox2[i], tr("Second Alarm Time"));
-    TimeBox2[i]->setGeometry(tw.rect(2040, 720, 1425, 315).translated(room.wakeChecks, 0));
+    firstAlarmOnBox[i] = named(new CheckBox(captions_.firstAlarmTime, wake), "firstAlarmOnBox", d);
+    firstAlarmOnBox[i]->setGeometry(tw.rect(120, 360, 1815, 195));
+    firstAlarmTimeBox[i] = named(new TimeBox(QTime(7, 0, 0), locale_, wake), "firstAlarmTimeBox", d);
+    spoken(firstAlarmTimeBox[i], tr("First Alarm Time"));
+    firstAlarmTimeBox[i]->setGeometry(tw.rect(2040, 240, 1425, 315).translated(room.wakeChecks, 0));
+    secondAlarmOnBox[i] = named(new CheckBox(captions_.secondAlarmTime, wake), "secondAlarmOnBox", d);
+    secondAlarmOnBox[i]->setGeometry(tw.rect(120, 840, 1815, 195));
+    secondAlarmTimeBox[i] = named(new TimeBox(QTime(7, 15, 0), locale_, wake), "secondAlarmTimeBox", d);
+    spoken(secondAlarmTimeBox[i], tr("Second Alarm Time"));
+    secondAlarmTimeBox[i]->setGeometry(tw.rect(2040, 720, 1425, 315).translated(room.wakeChecks, 0));
 
-    Label8[i] = named(new QLabel(clockLine(formatLongTime(QTime(0, 0), locale_)), wake), "Label8", d);
-    Label8[i]->setGeometry(tw.rect(120, 1150, 3375, 255).adjusted(0, 0, room.clockLine, 0));
-    Label8[i]->setFont(heavyFont(9.75));
+    clockLineLabel[i] = named(new QLabel(clockLine(formatLongTime(QTime(0, 0), locale_)), wake), "clockLineLabel", d);
+    clockLineLabel[i]->setGeometry(tw.rect(120, 1150, 3375, 255).adjusted(0, 0, room.clockLine, 0));
+    clockLineLabel[i]->setFont(heavyFont(9.75));
 
-    Label4[i] = named(new QLabel(QStringLiteral("Morrowtone"), wake), "Label4", d);
-    Label4[i]->setGeometry(tw.rect(3960, 240, 2055, 255).translated(room.wakeShift(), 0));
-    Label4[i]->setFont(windowFont(9.75, true));
-    colour(Label4[i], QColor(192, 0, 0));
+    programNameLabel[i] = named(new QLabel(QStringLiteral("Morrowtone"), wake), "programNameLabel", d);
+    programNameLabel[i]->setGeometry(tw.rect(3960, 240, 2055, 255).translated(room.wakeShift(), 0));
+    programNameLabel[i]->setFont(windowFont(9.75, true));
+    colour(programNameLabel[i], QColor(192, 0, 0));
 
-    Label5[i] = named(new QLabel(captions_.developers, wake), "Label5", d);
-    Label5[i]->setGeometry(tw.rect(3960, 480, 2055, 255).translated(room.wakeShift(), 0));
+    developersLabel[i] = named(new QLabel(captions_.developers, wake), "developersLabel", d);
+    developersLabel[i]->setGeometry(tw.rect(3960, 480, 2055, 255).translated(room.wakeShift(), 0));
 
     const QColor linkBlue(0, 0, 192);
-    Label6[i] = named(new ClickableLabel(services_.links.mailAddress, wake), "Label6", d);
-    Label6[i]->setGeometry(tw.rect(3960, 720, 1695, 255).translated(room.wakeShift(), 0));
-    colour(Label6[i], linkBlue);
-    Label7[i] = named(new ClickableLabel(shownAddress(services_.links.webPage), wake), "Label7", d);
-    Label7[i]->setGeometry(tw.rect(3960, 960, 1935, 255).translated(room.wakeShift(), 0));
-    colour(Label7[i], linkBlue);
-    Label2[i] = named(new ClickableLabel(captions_.donate, wake), "Label2", d);
-    Label2[i]->setGeometry(tw.rect(3960, 1200, 1935, 255).translated(room.wakeShift(), 0));
-    colour(Label2[i], linkBlue);
+    mailAddressLink[i] = named(new ClickableLabel(services_.links.mailAddress, wake), "mailAddressLink", d);
+    mailAddressLink[i]->setGeometry(tw.rect(3960, 720, 1695, 255).translated(room.wakeShift(), 0));
+    colour(mailAddressLink[i], linkBlue);
+    webPageLink[i] = named(new ClickableLabel(shownAddress(services_.links.webPage), wake), "webPageLink", d);
+    webPageLink[i]->setGeometry(tw.rect(3960, 960, 1935, 255).translated(room.wakeShift(), 0));
+    colour(webPageLink[i], linkBlue);
+    donateLink[i] = named(new ClickableLabel(captions_.donate, wake), "donateLink", d);
+    donateLink[i]->setGeometry(tw.rect(3960, 1200, 1935, 255).translated(room.wakeShift(), 0));
+    colour(donateLink[i], linkBlue);
     // The about texts are set at build time; keep each within the frame.
-    fitColumn({Label4[i], Label5[i], Label6[i], Label7[i], Label2[i]}, tw.px(3540) + room.wakeShift(),
-              Frame3[i]->width() - tw.px(60));
-    fitCheck(Check4[i], TimeBox1[i]->x() - tw.px(30));
-    fitCheck(Check5[i], TimeBox2[i]->x() - tw.px(30));
+    fitColumn({programNameLabel[i], developersLabel[i], mailAddressLink[i], webPageLink[i], donateLink[i]},
+              tw.px(3540) + room.wakeShift(), wakeUpFrame[i]->width() - tw.px(60));
+    fitCheck(firstAlarmOnBox[i], firstAlarmTimeBox[i]->x() - tw.px(30));
+    fitCheck(secondAlarmOnBox[i], secondAlarmTimeBox[i]->x() - tw.px(30));
     keepInsideFrame(wake);
 
     // "Alarm Actions"
-    Frame2[i] = named(makeFrame(captions_.alarmActions, page), "Frame2", d);
-    page->place(Frame2[i], tw.rect(120, 2040, 6135, 1695).adjusted(0, 0, room.page, 0));
+    actionsFrame[i] = named(makeFrame(captions_.alarmActions, page), "actionsFrame", d);
+    page->place(actionsFrame[i], tw.rect(120, 2040, 6135, 1695).adjusted(0, 0, room.page, 0));
     // Beside the check boxes: moved by their growth; the file boxes take
     // the rest of the frame's growth.
     const int shift = room.actionChecks;
     const int boxGrowth = room.page - shift;
-    QGroupBox *act = Frame2[i];
+    QGroupBox *act = actionsFrame[i];
 
-    Check1[i] = named(new CheckBox(captions_.playWave, act), "Check1", d);
-    Check1[i]->setGeometry(tw.rect(120, 240, 1815, 255));
-    Text1[i] = named(new QLineEdit(act), "Text1", d);
-    spoken(Text1[i], tr("Wave File"));
-    Text1[i]->setGeometry(tw.rect(2040, 200, 3615, 285).translated(shift, 0).adjusted(0, 0, boxGrowth, 0));
-    Command1[i] = named(new QPushButton(QStringLiteral("... "), act), "Command1", d);
-    spoken(Command1[i], tr("Choose Wave File"));
-    Command1[i]->setGeometry(tw.rect(5700, 240, 375, 255).translated(room.page, 0));
-    Command1[i]->setFont(windowFont(8.25, true));
-    Command1[i]->setAutoDefault(false);
+    playWaveBox[i] = named(new CheckBox(captions_.playWave, act), "playWaveBox", d);
+    playWaveBox[i]->setGeometry(tw.rect(120, 240, 1815, 255));
+    waveFileEdit[i] = named(new QLineEdit(act), "waveFileEdit", d);
+    spoken(waveFileEdit[i], tr("Wave File"));
+    waveFileEdit[i]->setGeometry(tw.rect(2040, 200, 3615, 285).translated(shift, 0).adjusted(0, 0, boxGrowth, 0));
+    pickWaveButton[i] = named(new QPushButton(QStringLiteral("... "), act), "pickWaveButton", d);
+    spoken(pickWaveButton[i], tr("Choose Wave File"));
+    pickWaveButton[i]->setGeometry(tw.rect(5700, 240, 375, 255).translated(room.page, 0));
+    pickWaveButton[i]->setFont(windowFont(8.25, true));
+    pickWaveButton[i]->setAutoDefault(false);
 
-    Check2[i] = named(new CheckBox(captions_.playCd, act), "Check2", d);
-    Check2[i]->setGeometry(tw.rect(120, 790, 1815, 255));
-    Label9[i] = named(new QLabel(captions_.trackToPlay, act), "Label9", d);
-    Label9[i]->setGeometry(tw.rect(2040, 790, 1095, 255).translated(shift, 0).adjusted(0, 0, room.trackLabel, 0));
-    Text2[i] = named(new QLineEdit(QStringLiteral("1"), act), "Text2", d);
-    spoken(Text2[i], tr("Track To Play"));
-    Text2[i]->setGeometry(tw.rect(3120, 740, 375, 285).translated(shift + room.trackLabel, 0));
-    UpDown1[i] = named(new UpDown(act), "UpDown1", d);
-    spoken(UpDown1[i], tr("Track To Play"));
-    UpDown1[i]->setGeometry(tw.rect(3480, 735, 255, 285).translated(shift + room.trackLabel, 0));
-    UpDown1[i]->setBuddy(Text2[i]);
-    UpDown1[i]->setMinimum(1);
-    UpDown1[i]->setMaximum(10);
+    playCdBox[i] = named(new CheckBox(captions_.playCd, act), "playCdBox", d);
+    playCdBox[i]->setGeometry(tw.rect(120, 790, 1815, 255));
+    trackToPlayLabel[i] = named(new QLabel(captions_.trackToPlay, act), "trackToPlayLabel", d);
+    trackToPlayLabel[i]->setGeometry(
+        tw.rect(2040, 790, 1095, 255).translated(shift, 0).adjusted(0, 0, room.trackLabel, 0));
+    trackEdit[i] = named(new QLineEdit(QStringLiteral("1"), act), "trackEdit", d);
+    spoken(trackEdit[i], tr("Track To Play"));
+    trackEdit[i]->setGeometry(tw.rect(3120, 740, 375, 285).translated(shift + room.trackLabel, 0));
+    trackArrows[i] = named(new UpDown(act), "trackArrows", d);
+    spoken(trackArrows[i], tr("Track To Play"));
+    trackArrows[i]->setGeometry(tw.rect(3480, 735, 255, 285).translated(shift + room.trackLabel, 0));
+    trackArrows[i]->setBuddy(trackEdit[i]);
+    trackArrows[i]->setMinimum(1);
+    trackArrows[i]->setMaximum(10);
 
-    Check3[i] = named(new CheckBox(captions_.runFile, act), "Check3", d);
-    Check3[i]->setGeometry(tw.rect(120, 1365, 1815, 255));
-    Text3[i] = named(new QLineEdit(act), "Text3", d);
-    spoken(Text3[i], tr("File To Run"));
-    Text3[i]->setGeometry(tw.rect(2040, 1320, 3615, 285).translated(shift, 0).adjusted(0, 0, boxGrowth, 0));
-    Command3[i] = named(new QPushButton(QStringLiteral("... "), act), "Command3", d);
-    spoken(Command3[i], tr("Choose File To Run"));
-    Command3[i]->setGeometry(tw.rect(5700, 1365, 375, 255).translated(room.page, 0));
-    Command3[i]->setFont(windowFont(8.25, true));
-    Command3[i]->setAutoDefault(false);
-    fitCheck(Check1[i], Text1[i]->x() - tw.px(30));
-    fitCheck(Check2[i], Label9[i]->x() - tw.px(30));
-    fitCheck(Check3[i], Text3[i]->x() - tw.px(30));
+    runFileBox[i] = named(new CheckBox(captions_.runFile, act), "runFileBox", d);
+    runFileBox[i]->setGeometry(tw.rect(120, 1365, 1815, 255));
+    runFileEdit[i] = named(new QLineEdit(act), "runFileEdit", d);
+    spoken(runFileEdit[i], tr("File To Run"));
+    runFileEdit[i]->setGeometry(tw.rect(2040, 1320, 3615, 285).translated(shift, 0).adjusted(0, 0, boxGrowth, 0));
+    pickRunFileButton[i] = named(new QPushButton(QStringLiteral("... "), act), "pickRunFileButton", d);
+    spoken(pickRunFileButton[i], tr("Choose File To Run"));
+    pickRunFileButton[i]->setGeometry(tw.rect(5700, 1365, 375, 255).translated(room.page, 0));
+    pickRunFileButton[i]->setFont(windowFont(8.25, true));
+    pickRunFileButton[i]->setAutoDefault(false);
+    fitCheck(playWaveBox[i], waveFileEdit[i]->x() - tw.px(30));
+    fitCheck(playCdBox[i], trackToPlayLabel[i]->x() - tw.px(30));
+    fitCheck(runFileBox[i], runFileEdit[i]->x() - tw.px(30));
     keepInsideFrame(act);
 }
 
-void Form1::buildOptions()
+void MainWindow::buildOptions()
 {
     const TwipScale tw(logicalDpiX());
     const CaptionRoom &room = room_;
-    Frame1 = named(makeFrame(captions_.options, this), "Frame1");
-    Frame1->setGeometry(tw.rect(6550, 120, 1575, 3855).translated(room.page, 0).adjusted(0, 0, room.options, 0));
+    optionsFrame = named(makeFrame(captions_.options, this), "optionsFrame");
+    optionsFrame->setGeometry(tw.rect(6550, 120, 1575, 3855).translated(room.page, 0).adjusted(0, 0, room.options, 0));
 
-    Label3 = named(new QLabel(captions_.alarmVolume, Frame1), "Label3");
-    Label3->setGeometry(tw.rect(120, 240, 1095, 255).adjusted(0, 0, room.volumeLabel, 0));
-    Slider1 = named(new VolumeSlider(Frame1), "Slider1");
-    spoken(Slider1, tr("Alarm Volume"));
-    Slider1->setGeometry(tw.rect(1200, 120, 255, 2535).translated(room.volumeLabel, 0));
+    alarmVolumeLabel = named(new QLabel(captions_.alarmVolume, optionsFrame), "alarmVolumeLabel");
+    alarmVolumeLabel->setGeometry(tw.rect(120, 240, 1095, 255).adjusted(0, 0, room.volumeLabel, 0));
+    alarmVolumeSlider = named(new VolumeSlider(optionsFrame), "alarmVolumeSlider");
+    spoken(alarmVolumeSlider, tr("Alarm Volume"));
+    alarmVolumeSlider->setGeometry(tw.rect(1200, 120, 255, 2535).translated(room.volumeLabel, 0));
 
-    Label1 = named(new QLabel(captions_.pressAKey, Frame1), "Label1");
-    Label1->setGeometry(tw.rect(120, 720, 1095, 1455).adjusted(0, 0, room.volumeLabel, 0));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    Label1->setFont(windowFont(19.5));
-    colour(Label1, QColor(255, 0, 0));
-    fitWrapped(Label1);
-    Label1->hide();
+    pressAKeyPrompt = named(new QLabel(captions_.pressAKey, optionsFrame), "pressAKeyPrompt");
+    pressAKeyPrompt->setGeometry(tw.rect(120, 720, 1095, 1455).adjusted(0, 0, room.volumeLabel, 0));
+    pressAKeyPrompt->setAlignment(Qt::AlignCenter);
+    pressAKeyPrompt->setWordWrap(true);
+    pressAKeyPrompt->setFont(windowFont(19.5));
+    colour(pressAKeyPrompt, QColor(255, 0, 0));
+    fitWrapped(pressAKeyPrompt);
+    pressAKeyPrompt->hide();
 
-    Check7 = named(new CheckBox(captions_.fadeVolume, Frame1), "Check7");
-    Check7->setGeometry(tw.rect(120, 2640, 1335, 255));
-    Check6 = named(new CheckBox(captions_.autoSave, Frame1), "Check6");
-    Check6->setGeometry(tw.rect(120, 3000, 1095, 255));
-    fitCheck(Check7, Frame1->width() - tw.px(60));
-    fitCheck(Check6, Frame1->width() - tw.px(60));
-    Command4 = named(new QPushButton(captions_.saveSettings, Frame1), "Command4");
-    Command4->setGeometry(tw.rect(120, 3360, 1335, 375));
-    Command4->setAutoDefault(false);
-    fitButton(Command4, Frame1->width() - tw.px(60));
-    keepInsideFrame(Frame1);
+    fadeVolumeBox = named(new CheckBox(captions_.fadeVolume, optionsFrame), "fadeVolumeBox");
+    fadeVolumeBox->setGeometry(tw.rect(120, 2640, 1335, 255));
+    autoSaveBox = named(new CheckBox(captions_.autoSave, optionsFrame), "autoSaveBox");
+    autoSaveBox->setGeometry(tw.rect(120, 3000, 1095, 255));
+    fitCheck(fadeVolumeBox, optionsFrame->width() - tw.px(60));
+    fitCheck(autoSaveBox, optionsFrame->width() - tw.px(60));
+    saveSettingsButton = named(new QPushButton(captions_.saveSettings, optionsFrame), "saveSettingsButton");
+    saveSettingsButton->setGeometry(tw.rect(120, 3360, 1335, 375));
+    saveSettingsButton->setAutoDefault(false);
+    fitButton(saveSettingsButton, optionsFrame->width() - tw.px(60));
+    keepInsideFrame(optionsFrame);
 }
 
 } // namespace morrowtone

@@ -15,7 +15,7 @@ namespace morrowtone {
 class TwipScale;
 
 // The captions of the window's frames, labels, check boxes and buttons, in
-// the user's language (as Form1's own texts).
+// the user's language (as MainWindow's own texts).
 struct WindowCaptions {
     // The options panel.
     QString options, alarmVolume, pressAKey, fadeVolume, autoSave, saveSettings;

@@ -131,7 +131,7 @@ private slots:
         SeenBox seen;
         {
             AsNobody user;
-            Form1 &form = rig.build();
+            MainWindow &form = rig.build();
             form.load();
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -139,7 +139,7 @@ private slots:
             QCOMPARE(rig.model.options, defaults.options);
 
             answerNextBox(QStringLiteral("OK"), seen);
-            control<QPushButton>(form, "Command4")->click();
+            control<QPushButton>(form, "saveSettingsButton")->click();
         }
         QCOMPARE(seen.title, QStringLiteral("Morrowtone"));
         QCOMPARE(seen.text, QStringLiteral("The settings could not be saved to %1: %2").arg(path, reason));
@@ -162,18 +162,18 @@ private slots:
         WindowRig rig;
         MessageBoxSaveFailureReporter messageBoxes;
         rig.saveFailuresInUse = &messageBoxes;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load(); // the defaults: AutoSave checked
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         breakSettingsFile(rig);
         const auto leave = [&] {
             if (way == u"Exit")
-                control<QAction>(form, "mExit")->trigger();
+                control<QAction>(form, "exitAction")->trigger();
             else
                 form.close();
         };
-        control<QTimer>(form, "Timer3")->start(); // an alarm rings
+        control<QTimer>(form, "blinkTimer")->start(); // an alarm rings
         rig.log.clear();
 
         SeenBox seen;
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(seen.buttons, (QStringList{"Cancel", "Exit Anyway"}));
         QVERIFY(!form.isUnloaded());
         QVERIFY(form.isVisible());
-        QVERIFY(control<QTimer>(form, "Timer3")->isActive());
+        QVERIFY(control<QTimer>(form, "blinkTimer")->isActive());
         QVERIFY(rig.log.isEmpty()); // nothing stopped
 
         SeenBox again;
@@ -211,7 +211,7 @@ private slots:
     {
         QFETCH(QString, way);
         WindowRig rig;
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         breakSettingsFile(rig);
         SignalWatcher watcher;
@@ -272,4 +272,4 @@ private:
 };
 
 QTEST_MAIN(TestForm1SaveFailures)
-#include "test_form1_save_failures.moc"
+#include "test_main_window_save_failures.moc"

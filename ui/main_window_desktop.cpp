@@ -3,7 +3,7 @@
 // the next alarm in the tray's tooltip and on the wake timer, and resuming
 // from sleep.
 
-#include "form1.h"
+#include "main_window.h"
 
 #include "desktop/alarm_notifier.h"
 #include "desktop/sleep_watcher.h"
@@ -12,12 +12,12 @@
 
 namespace morrowtone {
 
-void Form1::connectDesktopServices()
+void MainWindow::connectDesktopServices()
 {
     tracker_ = new NextAlarmTracker(
         *engine_, services_.clock, services_.wakeTimer, [this](const QString &text) { showTrayToolTip(text); }, locale_,
         this);
-    connect(this, &Form1::alarmTimesEdited, tracker_, &NextAlarmTracker::refresh);
+    connect(this, &MainWindow::alarmTimesEdited, tracker_, &NextAlarmTracker::refresh);
 
     connect(&services_.notifier, &AlarmNotifier::stopRequested, this, [this] {
         if (!unloaded_)
@@ -28,17 +28,17 @@ void Form1::connectDesktopServices()
             return;
         engine_->snooze();
         tracker_->refresh();
-        Timer1->arm();
+        tickTimer->arm();
     });
-    connect(&services_.sleepWatcher, &SleepWatcher::resumed, this, &Form1::resumedFromSleep);
+    connect(&services_.sleepWatcher, &SleepWatcher::resumed, this, &MainWindow::resumedFromSleep);
 }
 
-void Form1::resumedFromSleep()
+void MainWindow::resumedFromSleep()
 {
     if (unloaded_)
         return;
     // What fell due while asleep, now rather than at the next tick.
-    timer1Tick();
+    tick();
     tracker_->resumed();
 }
 

@@ -24,11 +24,14 @@ using namespace morrowtone::test;
 
 namespace {
 
-const QStringList kPerDay = {"Frame2", "Frame3", "Check1",   "Check2",   "Check3",   "Check4",  "Check5", "Text1",
-                             "Text2",  "Text3",  "TimeBox1", "TimeBox2", "UpDown1",  "Label2",  "Label4", "Label5",
-                             "Label6", "Label7", "Label8",   "Label9",   "Command1", "Command3"};
+const QStringList kPerDay
+    = {"actionsFrame",      "wakeUpFrame",        "playWaveBox",  "playCdBox",      "runFileBox",
+       "firstAlarmOnBox",   "secondAlarmOnBox",   "waveFileEdit", "trackEdit",      "runFileEdit",
+       "firstAlarmTimeBox", "secondAlarmTimeBox", "trackArrows",  "donateLink",     "programNameLabel",
+       "developersLabel",   "mailAddressLink",    "webPageLink",  "clockLineLabel", "trackToPlayLabel",
+       "pickWaveButton",    "pickRunFileButton"};
 
-QList<int> builtTabs(const Form1 &form)
+QList<int> builtTabs(const MainWindow &form)
 {
     QList<int> built;
     for (int d = 0; d < 7; ++d)
@@ -40,9 +43,9 @@ QList<int> builtTabs(const Form1 &form)
 // The widgets Tab visits, from the one after the hidden button round to
 // it, each named once however many Tab presses it keeps (a time box steps
 // through its fields); a day's index is written as "_d".
-QStringList tabCycle(Form1 &form)
+QStringList tabCycle(MainWindow &form)
 {
-    auto *hidden = control<QPushButton>(form, "Command2");
+    auto *hidden = control<QPushButton>(form, "hiddenStopButton");
     hidden->setFocus(Qt::TabFocusReason);
     QStringList cycle;
     for (int presses = 0; presses < 120; ++presses) {
@@ -60,10 +63,10 @@ QStringList tabCycle(Form1 &form)
         if (focus == hidden)
             return cycle;
     }
-    return cycle << QStringLiteral("never back at Command2");
+    return cycle << QStringLiteral("never back at hiddenStopButton");
 }
 
-bool showActive(Form1 &form)
+bool showActive(MainWindow &form)
 {
     form.show();
     form.activateWindow();
@@ -92,17 +95,17 @@ private slots:
         QFETCH(QDate, date);
         QFETCH(int, today);
         WindowRig rig(QDateTime(date, QTime(6, 30, 0)));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QCOMPARE(builtTabs(form), QList<int>());
-        QVERIFY(!form.findChild<QWidget *>(QStringLiteral("Check4_%1").arg(today)));
+        QVERIFY(!form.findChild<QWidget *>(QStringLiteral("firstAlarmOnBox_%1").arg(today)));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(builtTabs(form), QList<int>({today}));
-        QVERIFY(form.findChild<QWidget *>(QStringLiteral("Check4_%1").arg(today))->isVisible());
+        QVERIFY(form.findChild<QWidget *>(QStringLiteral("firstAlarmOnBox_%1").arg(today))->isVisible());
 
         const int other = (today + 2) % 7;
-        control<QTabWidget>(form, "Tab1")->setCurrentIndex(other);
+        control<QTabWidget>(form, "dayTabs")->setCurrentIndex(other);
         QList<int> expected = {today, other};
         std::sort(expected.begin(), expected.end());
         QCOMPARE(builtTabs(form), expected);
@@ -131,46 +134,46 @@ private slots:
                     kChecked,         QStringLiteral("4"),
                     kChecked,         QStringLiteral("/usr/bin/true")};
         QVERIFY(rig.settings.SaveSettings(saved));
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         rig.clock.set(QDateTime(QDate(2026, 12, 14), QTime(6, 31, 7)));
-        form.timer1Tick();
+        form.tick();
         QVERIFY(!form.isDayTabBuilt(3));
 
-        control<QTabWidget>(form, "Tab1")->setCurrentIndex(3);
+        control<QTabWidget>(form, "dayTabs")->setCurrentIndex(3);
         QVERIFY(form.isDayTabBuilt(3));
-        QCOMPARE(control<TimeBox>(form, "TimeBox1", 3)->time(), QTime(5, 45, 10));
-        QCOMPARE(control<QCheckBox>(form, "Check4", 3)->checkState(), Qt::Checked);
-        QCOMPARE(control<TimeBox>(form, "TimeBox2", 3)->time(), QTime(6, 0, 0));
-        QCOMPARE(control<QCheckBox>(form, "Check5", 3)->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(control<QCheckBox>(form, "Check1", 3)->checkState(), Qt::Checked);
-        QCOMPARE(control<QLineEdit>(form, "Text1", 3)->text(), QStringLiteral("/sounds/rooster.wav"));
-        QCOMPARE(control<QCheckBox>(form, "Check2", 3)->checkState(), Qt::Checked);
-        QCOMPARE(control<QCheckBox>(form, "Check3", 3)->checkState(), Qt::Checked);
-        QCOMPARE(control<QLineEdit>(form, "Text3", 3)->text(), QStringLiteral("/usr/bin/true"));
+        QCOMPARE(control<TimeBox>(form, "firstAlarmTimeBox", 3)->time(), QTime(5, 45, 10));
+        QCOMPARE(control<QCheckBox>(form, "firstAlarmOnBox", 3)->checkState(), Qt::Checked);
+        QCOMPARE(control<TimeBox>(form, "secondAlarmTimeBox", 3)->time(), QTime(6, 0, 0));
+        QCOMPARE(control<QCheckBox>(form, "secondAlarmOnBox", 3)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(control<QCheckBox>(form, "playWaveBox", 3)->checkState(), Qt::Checked);
+        QCOMPARE(control<QLineEdit>(form, "waveFileEdit", 3)->text(), QStringLiteral("/sounds/rooster.wav"));
+        QCOMPARE(control<QCheckBox>(form, "playCdBox", 3)->checkState(), Qt::Checked);
+        QCOMPARE(control<QCheckBox>(form, "runFileBox", 3)->checkState(), Qt::Checked);
+        QCOMPARE(control<QLineEdit>(form, "runFileEdit", 3)->text(), QStringLiteral("/usr/bin/true"));
         // The probe's track box and arrows, and the tick's clock line.
-        QCOMPARE(control<QLineEdit>(form, "Text2", 3)->text(), QStringLiteral("1"));
-        QCOMPARE(control<UpDown>(form, "UpDown1", 3)->maximum(), tracks);
-        for (const char *name : {"Check2", "Text2", "UpDown1", "Label9"})
+        QCOMPARE(control<QLineEdit>(form, "trackEdit", 3)->text(), QStringLiteral("1"));
+        QCOMPARE(control<UpDown>(form, "trackArrows", 3)->maximum(), tracks);
+        for (const char *name : {"playCdBox", "trackEdit", "trackArrows", "trackToPlayLabel"})
             QCOMPARE(control<QWidget>(form, name, 3)->isEnabled(), tracks > 0);
-        QCOMPARE(control<QLabel>(form, "Label8", 3)->text(), QStringLiteral("Current Time: 6:31:07 AM"));
+        QCOMPARE(control<QLabel>(form, "clockLineLabel", 3)->text(), QStringLiteral("Current Time: 6:31:07 AM"));
         QCOMPARE(rig.model.week[3].cdTrack, QStringLiteral("1"));
 
         // Edits on the new tab reach the model; the alarm times' edits are told.
-        QSignalSpy edited(&form, &Form1::alarmTimesEdited);
-        control<TimeBox>(form, "TimeBox1", 3)->setTime(QTime(5, 50, 0));
-        control<QLineEdit>(form, "Text1", 3)->setText(QStringLiteral("/sounds/bell.wav"));
-        control<QCheckBox>(form, "Check3", 3)->setCheckState(Qt::Unchecked);
+        QSignalSpy edited(&form, &MainWindow::alarmTimesEdited);
+        control<TimeBox>(form, "firstAlarmTimeBox", 3)->setTime(QTime(5, 50, 0));
+        control<QLineEdit>(form, "waveFileEdit", 3)->setText(QStringLiteral("/sounds/bell.wav"));
+        control<QCheckBox>(form, "runFileBox", 3)->setCheckState(Qt::Unchecked);
         QCOMPARE(rig.model.week[3].firstAlarmTime, QTime(5, 50, 0));
         QCOMPARE(rig.model.week[3].waveFile, QStringLiteral("/sounds/bell.wav"));
         QCOMPARE(rig.model.week[3].runFile, kUnchecked);
         QCOMPARE(edited.count(), 1);
         // A later tick writes the built tab's clock line at once.
         rig.clock.set(QDateTime(QDate(2026, 12, 14), QTime(6, 31, 8)));
-        form.timer1Tick();
-        QCOMPARE(control<QLabel>(form, "Label8", 3)->text(), QStringLiteral("Current Time: 6:31:08 AM"));
+        form.tick();
+        QCOMPARE(control<QLabel>(form, "clockLineLabel", 3)->text(), QStringLiteral("Current Time: 6:31:08 AM"));
     }
 
     // A tab built while the window is shown lies exactly where it would if
@@ -178,19 +181,19 @@ private slots:
     void lateTabLaidOutAsEarly()
     {
         WindowRig early;
-        Form1 &built = early.build();
+        MainWindow &built = early.build();
         built.load();
         built.buildAllDayTabs();
         built.show();
         WindowRig late;
-        Form1 &shown = late.build();
+        MainWindow &shown = late.build();
         shown.load();
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&built));
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
         for (int d = 1; d < 7; ++d) {
-            control<QTabWidget>(built, "Tab1")->setCurrentIndex(d);
-            control<QTabWidget>(shown, "Tab1")->setCurrentIndex(d);
+            control<QTabWidget>(built, "dayTabs")->setCurrentIndex(d);
+            control<QTabWidget>(shown, "dayTabs")->setCurrentIndex(d);
             for (const QString &base : kPerDay) {
                 QWidget *a = control<QWidget>(built, base, d);
                 QWidget *b = shown.findChild<QWidget *>(base + u'_' + QString::number(d));
@@ -208,18 +211,20 @@ private slots:
     void lateTabKeepsTheTabOrder()
     {
         WindowRig rig; // Monday
-        Form1 &form = rig.build();
+        MainWindow &form = rig.build();
         form.load();
         QVERIFY(showActive(form));
         const QStringList today = tabCycle(form);
-        QVERIFY2(today.indexOf(QStringLiteral("Check4_d")) > 0, qPrintable(today.join(u' ')));
-        QCOMPARE(today.mid(today.size() - 5), QStringList({"Slider1", "Check7", "Check6", "Command4", "Command2"}));
+        QVERIFY2(today.indexOf(QStringLiteral("firstAlarmOnBox_d")) > 0, qPrintable(today.join(u' ')));
+        QCOMPARE(today.mid(today.size() - 5),
+                 QStringList(
+                     {"alarmVolumeSlider", "fadeVolumeBox", "autoSaveBox", "saveSettingsButton", "hiddenStopButton"}));
         for (int d = 1; d < 7; ++d) {
-            control<QTabWidget>(form, "Tab1")->setCurrentIndex(d);
+            control<QTabWidget>(form, "dayTabs")->setCurrentIndex(d);
             QCOMPARE(tabCycle(form), today);
         }
     }
 };
 
 QTEST_MAIN(TestForm1DayTabs)
-#include "test_form1_day_tabs.moc"
+#include "test_main_window_day_tabs.moc"

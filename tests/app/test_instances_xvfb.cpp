@@ -3,13 +3,11 @@
 // a window manager: a second start shows the first copy's window and ends
 // with 0; after the first copy is killed (-9) the next start runs; another
 // settings file is another copy.
+#include "tests/support/program_home.h"
 #include "tests/support/x11_session.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -38,9 +36,6 @@ private slots:
     {
         QVERIFY2(startWindowManager(windowManager_), "openbox did not start");
         QVERIFY(home_.isValid());
-        QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("run")));
-        QVERIFY(QFile::setPermissions(home_.filePath(QStringLiteral("run")),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
 
     void secondStartShowsTheFirst()
@@ -88,21 +83,18 @@ private slots:
 private:
     std::unique_ptr<QProcess> start(const QStringList &arguments)
     {
+        ProgramSession session;
+        session.platform = QStringLiteral("xcb");
+        session.display = qEnvironmentVariable("DISPLAY");
         auto program = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("HOME"), home_.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-        environment.remove(QStringLiteral("PULSE_SERVER"));
-        program->setProcessEnvironment(environment);
+        program->setProcessEnvironment(home_.environment(session));
         program->setProcessChannelMode(QProcess::ForwardedChannels);
         program->start(QStringLiteral(MORROWTONE_PROGRAM), arguments);
         return program;
     }
 
     XHelper windowManager_;
-    QTemporaryDir home_;
+    ProgramHome home_;
 };
 
 QTEST_MAIN(TestInstancesXvfb)

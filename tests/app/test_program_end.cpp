@@ -4,16 +4,13 @@
 // notification, and SIGTERM ends it with the notification closed and no
 // notice that it has quit. Run from its own folder it writes no autostart
 // entry.
+#include "tests/support/program_home.h"
 #include "tests/support/test_bus.h"
 
 #include "engine/day_index.h"
 #include "settings/settings_store.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace morrowtone;
@@ -33,11 +30,11 @@ private slots:
 
         // One alarm, a few seconds from now; no sound server (the alarm
         // rings all the same, and shows its notification).
-        QTemporaryDir folder;
+        ProgramHome folder;
         QVERIFY(folder.isValid());
-        for (const char *file : {MORROWTONE_PROGRAM, MORROWTONE_TEST_BLANK_WAV})
-            QVERIFY(
-                QFile::copy(QString::fromUtf8(file), folder.filePath(QFileInfo(QString::fromUtf8(file)).fileName())));
+        const QString copy
+            = folder.placeProgram(QStringLiteral(MORROWTONE_PROGRAM), QStringLiteral(MORROWTONE_TEST_BLANK_WAV));
+        QVERIFY(!copy.isEmpty());
         const QDateTime alarm = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 6);
         ScheduleModel model;
         DaySchedule &day = model.week[dayIndexOf(alarm.date())];
@@ -49,18 +46,10 @@ private slots:
                               QLocale(QLocale::English, QLocale::UnitedStates))
                     .SaveSettings(model));
 
-        QProcess program;
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        environment.insert(QStringLiteral("HOME"), folder.path());
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-        environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/native"));
-        program.setProcessEnvironment(environment);
-        program.setProgram(folder.filePath(QStringLiteral("morrowtone")));
-        program.start();
+        ProgramSession session;
+        session.busAddress = busAddress;
+        const auto started = folder.start(copy, {}, session);
+        QProcess &program = *started;
         QVERIFY(program.waitForStarted());
 
         QTRY_COMPARE_WITH_TIMEOUT(dunst.displayed(), 1, 20000);

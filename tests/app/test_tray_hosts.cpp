@@ -9,20 +9,20 @@
 // MORROWTONE_TRAY_SCRIPT and MORROWTONE_TRAY_DIR name the host's fixture
 // script and folder; the script's tray-stop and tray-start end and start
 // the tray host alone.
+#include "tests/support/program_home.h"
 #include "tests/support/x11_session.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -59,9 +59,6 @@ private slots:
         dir_ = env("MORROWTONE_TRAY_DIR");
         QVERIFY2(!host_.isEmpty() && !script_.isEmpty() && !dir_.isEmpty(), "no tray host named");
         QVERIFY(home_.isValid());
-        QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("run")));
-        QVERIFY(QFile::setPermissions(home_.filePath(QStringLiteral("run")),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QFile address(dir_ + QStringLiteral("/address"));
         QVERIFY2(address.open(QIODevice::ReadOnly), "the host's bus is not there");
         busAddress_ = QString::fromUtf8(address.readLine()).trimmed();
@@ -195,22 +192,17 @@ private:
     {
         windowEverMapped_ = false;
         settings_ = home_.filePath(QStringLiteral("settings-%1.txt").arg(++starts_));
-        auto program = std::make_unique<QProcess>();
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), env("PATH"));
-        environment.insert(QStringLiteral("HOME"), home_.path());
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+        ProgramSession session;
+        session.busAddress = busAddress_;
         if (host_ == u"sway") {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), dir_ + QStringLiteral("/runtime/wayland-1"));
+            session.platform = QStringLiteral("wayland");
+            session.waylandDisplay = dir_ + QStringLiteral("/runtime/wayland-1");
         } else {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            environment.insert(QStringLiteral("DISPLAY"), env("DISPLAY"));
+            session.platform = QStringLiteral("xcb");
+            session.display = env("DISPLAY");
         }
-        program->setProcessEnvironment(environment);
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(home_.environment(session));
         program->setProcessChannelMode(QProcess::ForwardedChannels);
         program->start(QStringLiteral(MORROWTONE_PROGRAM),
                        QStringList(arguments) << QStringLiteral("--settings") << settings_);
@@ -226,15 +218,7 @@ private:
             && program_->state() == QProcess::Running;
     }
 
-    void end(QProcess &program)
-    {
-        if (program.state() == QProcess::NotRunning)
-            return;
-        program.terminate();
-        if (!program.waitForFinished(10000))
-            program.kill();
-        program.waitForFinished(5000);
-    }
+    void end(QProcess &program) { endProgram(program); }
 
     bool trayHost(const QString &verb)
     {
@@ -486,7 +470,7 @@ private:
     QString host_, script_, dir_, busAddress_;
     std::unique_ptr<QDBusConnection> bus_;
     XHelper windowManager_;
-    QTemporaryDir home_;
+    ProgramHome home_;
     std::unique_ptr<QProcess> program_;
     QString settings_;
     int starts_ = 0;

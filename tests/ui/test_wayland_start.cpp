@@ -2,6 +2,7 @@
 // The program itself on Wayland: under a headless weston it starts, rings
 // at its alarm's second, shows the alarm's notification (dunst, on the
 // tests' private bus), stops from the notification, and ends on SIGTERM.
+#include "tests/support/program_home.h"
 #include "tests/support/test_bus.h"
 
 #include "../sound/pulse_recorder.h"
@@ -11,10 +12,8 @@
 #include "settings/settings_store.h"
 #include "sound_server_option.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace morrowtone;
@@ -48,11 +47,11 @@ private slots:
 
         // The program in a folder of its own, with its settings beside it:
         // one alarm, a few seconds from now, ringing the built-in sound.
-        QTemporaryDir folder;
+        ProgramHome folder;
         QVERIFY(folder.isValid());
-        for (const char *file : {MORROWTONE_TEST_PROGRAM, MORROWTONE_TEST_BLANK_WAV})
-            QVERIFY(
-                QFile::copy(QString::fromUtf8(file), folder.filePath(QFileInfo(QString::fromUtf8(file)).fileName())));
+        const QString copy
+            = folder.placeProgram(QStringLiteral(MORROWTONE_TEST_PROGRAM), QStringLiteral(MORROWTONE_TEST_BLANK_WAV));
+        QVERIFY(!copy.isEmpty());
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QDateTime alarm = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 6);
         ScheduleModel model;
@@ -66,24 +65,14 @@ private slots:
 
         PulseRecorder recorder(test::pulseServer());
         QVERIFY(recorder.isRecording());
-        QProcess program;
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        environment.insert(QStringLiteral("HOME"), folder.path());
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-test"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-        environment.insert(QStringLiteral("PULSE_SERVER"), QString::fromUtf8(test::pulseServer()));
-        // Under the sanitizers, the program takes the suppressions the test was given.
-        for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-            if (qEnvironmentVariableIsSet(name))
-                environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
-        }
-        program.setProcessEnvironment(environment);
-        program.setProgram(folder.filePath(QStringLiteral("morrowtone")));
-        program.start();
+        ProgramSession session;
+        session.platform = QStringLiteral("wayland");
+        session.runtimeDir = runtime;
+        session.waylandDisplay = QStringLiteral("wayland-test");
+        session.busAddress = busAddress;
+        session.pulseServer = QString::fromUtf8(test::pulseServer());
+        const auto started = folder.start(copy, {}, session);
+        QProcess &program = *started;
         QVERIFY(program.waitForStarted());
 
         // Before its second nothing sounds; then the alarm and its

@@ -224,6 +224,47 @@ void fitWrapped(QLabel *label)
     label->setFont(font);
 }
 
+// The parts of a file row of a day's "Alarm Actions": a check box, the
+// path beside it and the "... " button that picks the path. The wave-file
+// row and the run-a-file row differ only in these and in their captions.
+struct FileRowParts {
+    design::Control box, path, pick;
+    const char *boxName, *pathName, *pickName;
+};
+constexpr FileRowParts kWaveFileRow{design::playWaveBox, design::waveFileEdit, design::pickWaveButton,
+                                    "playWaveBox",       "waveFileEdit",       "pickWaveButton"};
+constexpr FileRowParts kRunFileRow{design::runFileBox, design::runFileEdit, design::pickRunFileButton,
+                                   "runFileBox",       "runFileEdit",       "pickRunFileButton"};
+
+struct FileRow {
+    QCheckBox *box;
+    QLineEdit *path;
+    QPushButton *pick;
+};
+
+// Builds day `day`'s file row in `frame`: the path moves right as far as
+// the check boxes grew and takes the rest of the frame's growth; the button
+// stays at the frame's right end. `caption` is the check box's; the path
+// and the button are heard as `pathName` and `pickName`.
+FileRow buildFileRow(const FileRowParts &parts, int day, QGroupBox *frame, const TwipScale &tw, const CaptionRoom &room,
+                     const QString &caption, const QString &pathName, const QString &pickName)
+{
+    FileRow row{};
+    row.box = named(new CheckBox(caption, frame), parts.boxName, day);
+    row.box->setGeometry(designed(tw, parts.box));
+    row.path = named(new QLineEdit(frame), parts.pathName, day);
+    spoken(row.path, pathName);
+    row.path->setGeometry(
+        designed(tw, parts.path).translated(room.actionChecks, 0).adjusted(0, 0, room.page - room.actionChecks, 0));
+    row.pick = named(new QPushButton(QStringLiteral("... "), frame), parts.pickName, day);
+    spoken(row.pick, pickName);
+    row.pick->setGeometry(designed(tw, parts.pick).translated(room.page, 0));
+    row.pick->setFont(windowFont(8.25, true));
+    row.pick->setAutoDefault(false);
+    fitCheck(row.box, clearBefore(row.path, tw));
+    return row;
+}
+
 } // namespace
 
 void MainWindow::buildControls()
@@ -334,22 +375,15 @@ void MainWindow::buildDayTab(int d)
     // "Alarm Actions"
     actionsFrame[i] = named(makeFrame(captions_.alarmActions, page), "actionsFrame", d);
     page->place(actionsFrame[i], designed(tw, design::actionsFrame).adjusted(0, 0, room.page, 0));
-    // Beside the check boxes: moved by their growth; the file boxes take
-    // the rest of the frame's growth.
-    const int shift = room.actionChecks;
-    const int boxGrowth = room.page - shift;
     QGroupBox *act = actionsFrame[i];
+    // Beside the check boxes: moved by their growth.
+    const int shift = room.actionChecks;
 
-    playWaveBox[i] = named(new CheckBox(captions_.playWave, act), "playWaveBox", d);
-    playWaveBox[i]->setGeometry(designed(tw, design::playWaveBox));
-    waveFileEdit[i] = named(new QLineEdit(act), "waveFileEdit", d);
-    spoken(waveFileEdit[i], tr("Wave File"));
-    waveFileEdit[i]->setGeometry(designed(tw, design::waveFileEdit).translated(shift, 0).adjusted(0, 0, boxGrowth, 0));
-    pickWaveButton[i] = named(new QPushButton(QStringLiteral("... "), act), "pickWaveButton", d);
-    spoken(pickWaveButton[i], tr("Choose Wave File"));
-    pickWaveButton[i]->setGeometry(designed(tw, design::pickWaveButton).translated(room.page, 0));
-    pickWaveButton[i]->setFont(windowFont(8.25, true));
-    pickWaveButton[i]->setAutoDefault(false);
+    const FileRow wave
+        = buildFileRow(kWaveFileRow, d, act, tw, room, captions_.playWave, tr("Wave File"), tr("Choose Wave File"));
+    playWaveBox[i] = wave.box;
+    waveFileEdit[i] = wave.path;
+    pickWaveButton[i] = wave.pick;
 
     playCdBox[i] = named(new CheckBox(captions_.playCd, act), "playCdBox", d);
     playCdBox[i]->setGeometry(designed(tw, design::playCdBox));
@@ -366,19 +400,12 @@ void MainWindow::buildDayTab(int d)
     trackArrows[i]->setMinimum(1);
     trackArrows[i]->setMaximum(10);
 
-    runFileBox[i] = named(new CheckBox(captions_.runFile, act), "runFileBox", d);
-    runFileBox[i]->setGeometry(designed(tw, design::runFileBox));
-    runFileEdit[i] = named(new QLineEdit(act), "runFileEdit", d);
-    spoken(runFileEdit[i], tr("File To Run"));
-    runFileEdit[i]->setGeometry(designed(tw, design::runFileEdit).translated(shift, 0).adjusted(0, 0, boxGrowth, 0));
-    pickRunFileButton[i] = named(new QPushButton(QStringLiteral("... "), act), "pickRunFileButton", d);
-    spoken(pickRunFileButton[i], tr("Choose File To Run"));
-    pickRunFileButton[i]->setGeometry(designed(tw, design::pickRunFileButton).translated(room.page, 0));
-    pickRunFileButton[i]->setFont(windowFont(8.25, true));
-    pickRunFileButton[i]->setAutoDefault(false);
-    fitCheck(playWaveBox[i], clearBefore(waveFileEdit[i], tw));
+    const FileRow run
+        = buildFileRow(kRunFileRow, d, act, tw, room, captions_.runFile, tr("File To Run"), tr("Choose File To Run"));
+    runFileBox[i] = run.box;
+    runFileEdit[i] = run.path;
+    pickRunFileButton[i] = run.pick;
     fitCheck(playCdBox[i], clearBefore(trackToPlayLabel[i], tw));
-    fitCheck(runFileBox[i], clearBefore(runFileEdit[i], tw));
     keepInsideFrame(act);
 }
 

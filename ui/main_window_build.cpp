@@ -229,6 +229,7 @@ void fitWrapped(QLabel *label)
 // row and the run-a-file row differ only in these and in their captions.
 struct FileRowParts {
     design::Control box, path, pick;
+    // Their object names.
     const char *boxName, *pathName, *pickName;
 };
 constexpr FileRowParts kWaveFileRow{design::playWaveBox, design::waveFileEdit, design::pickWaveButton,
@@ -245,19 +246,19 @@ struct FileRow {
 // Builds day `day`'s file row in `frame`: the path moves right as far as
 // the check boxes grew and takes the rest of the frame's growth; the button
 // stays at the frame's right end. `caption` is the check box's; the path
-// and the button are heard as `pathName` and `pickName`.
+// and the button are heard as `spokenPath` and `spokenPick`.
 FileRow buildFileRow(const FileRowParts &parts, int day, QGroupBox *frame, const TwipScale &tw, const CaptionRoom &room,
-                     const QString &caption, const QString &pathName, const QString &pickName)
+                     const QString &caption, const QString &spokenPath, const QString &spokenPick)
 {
     FileRow row{};
     row.box = named(new CheckBox(caption, frame), parts.boxName, day);
     row.box->setGeometry(designed(tw, parts.box));
     row.path = named(new QLineEdit(frame), parts.pathName, day);
-    spoken(row.path, pathName);
+    spoken(row.path, spokenPath);
     row.path->setGeometry(
         designed(tw, parts.path).translated(room.actionChecks, 0).adjusted(0, 0, room.page - room.actionChecks, 0));
     row.pick = named(new QPushButton(QStringLiteral("... "), frame), parts.pickName, day);
-    spoken(row.pick, pickName);
+    spoken(row.pick, spokenPick);
     row.pick->setGeometry(designed(tw, parts.pick).translated(room.page, 0));
     row.pick->setFont(windowFont(8.25, true));
     row.pick->setAutoDefault(false);

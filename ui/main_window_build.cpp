@@ -403,7 +403,7 @@ void MainWindow::buildOptions()
     fitCheck(fadeVolumeBox, optionsFrame->width() - tw.px(60));
     fitCheck(autoSaveBox, optionsFrame->width() - tw.px(60));
     saveSettingsButton = named(new QPushButton(captions_.saveSettings, optionsFrame), "saveSettingsButton");
-    saveSettingsButton->setGeometry(tw.rect(120, 3360, 1335, 375));
+    saveSettingsButton->setGeometry(tw.rect(120, 3360, 1335, 375).adjusted(0, 0, room.saveButton, 0));
     saveSettingsButton->setAutoDefault(false);
     fitButton(saveSettingsButton, optionsFrame->width() - tw.px(60));
     keepInsideFrame(optionsFrame);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in every shipped language, and in a made-up one whose texts
 // are 40% longer and full of accented letters: the window shows every
-// caption whole with no control over another or over its frame's edge; the
+// caption whole with no control over another or over its frame's edge, and
+// keeps the English design's gaps beside captions and inside buttons; the
 // tray menu and the notifications (read back from dunst on a private bus)
 // speak the language; the settings file is the same whatever the language.
 // One window for each language; CTest runs the whole again with
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
@@ -149,6 +152,43 @@ void showEveryDay(MainWindow &form, const std::function<void(QList<QWidget *>)> 
     }
 }
 
+// Where a label's or a check box's caption text ends, in its parent.
+int captionEnd(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->x() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(label->text());
+    auto *box = qobject_cast<QCheckBox *>(w);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return box->x() + contents.left() + box->fontMetrics().horizontalAdvance(box->text());
+}
+
+// The room between each caption's text and the control it names to its
+// right (Monday's and the options'), and on either side of the caption of
+// "Save Settings".
+using Gaps = std::map<QString, int>;
+Gaps gapsOf(MainWindow &form)
+{
+    static const std::pair<const char *, const char *> captioned[] = {{"firstAlarmOnBox", "firstAlarmTimeBox"},
+                                                                      {"secondAlarmOnBox", "secondAlarmTimeBox"},
+                                                                      {"playWaveBox", "waveFileEdit"},
+                                                                      {"playCdBox", "trackToPlayLabel"},
+                                                                      {"runFileBox", "runFileEdit"},
+                                                                      {"trackToPlayLabel", "trackEdit"}};
+    Gaps gaps;
+    for (const auto &[caption, named] : captioned)
+        gaps[QString::fromLatin1(caption)]
+            = control<QWidget>(form, named, 0)->x() - captionEnd(control<QWidget>(form, caption, 0));
+    gaps[QStringLiteral("alarmVolumeLabel")]
+        = control<QWidget>(form, "alarmVolumeSlider")->x() - captionEnd(control<QWidget>(form, "alarmVolumeLabel"));
+    auto *button = control<QPushButton>(form, "saveSettingsButton");
+    gaps[QStringLiteral("saveSettingsButton")]
+        = (button->width() - button->fontMetrics().horizontalAdvance(button->text())) / 2;
+    return gaps;
+}
+
 QString settingsFile(WindowRig &rig) { return rig.dir.filePath(QStringLiteral("settings.txt")); }
 
 MainWindow &shownWindow(WindowRig &rig)
@@ -176,6 +216,7 @@ private slots:
         MainWindow &form = shownWindow(rig);
         showEveryDay(form, [this](const QList<QWidget *> &controls) { englishOverlaps_.merge(overlapsOf(controls)); });
         englishSize_ = form.size();
+        englishGaps_ = gapsOf(form);
         WindowRig english;
         english.build().load();
         englishFile_ = editAndSave(*english.form, english);
@@ -201,8 +242,8 @@ private slots:
         WindowRig rig;
         MainWindow &form = shownWindow(rig);
         for (const auto &check : std::initializer_list<std::function<void()>>{
-                 [&] { windowFits(form); }, [&] { trayMenu(form); }, [&] { notifications(language); },
-                 [&] { settingsWhateverTheLanguage(rig, form); }}) {
+                 [&] { windowFits(form); }, [&] { gapsKept(form); }, [&] { trayMenu(form); },
+                 [&] { notifications(language); }, [&] { settingsWhateverTheLanguage(rig, form); }}) {
             check();
             if (QTest::currentTestFailed())
                 return;
@@ -248,6 +289,22 @@ private:
         });
         faults.removeAll(QString());
         faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A caption keeps to the control it names at least the gap English
+    // keeps there, or 3 px (the design's gap beside "Track To Play:") where
+    // English has more; "Save Settings" keeps on either side of its caption
+    // the room English has.
+    void gapsKept(MainWindow &form)
+    {
+        QStringList faults;
+        for (const auto &[caption, gap] : gapsOf(form)) {
+            const int english = englishGaps_.at(caption);
+            const int least = caption == QLatin1String("saveSettingsButton") ? english : std::min(english, 3);
+            if (gap < least)
+                faults << QStringLiteral("%1: %2 px, English %3 px").arg(caption).arg(gap).arg(english);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -360,6 +417,7 @@ private:
 
     Overlaps englishOverlaps_;
     QSize englishSize_;
+    Gaps englishGaps_;
     QByteArray englishFile_;
 
     // What keeps a control's caption from showing whole, if anything.

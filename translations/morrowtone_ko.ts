@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Fade Volume</source>
-        <translation>음량 점점 크게</translation>
+        <translation>음량 점점 키우기</translation>
     </message>
     <message>
         <source>AutoSave</source>

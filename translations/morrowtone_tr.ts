@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>by the Morrowtone developers</source>
-        <translation>Morrowtone geliştiricileri</translation>
+        <translation>Morrowtone geliştiricilerinden</translation>
     </message>
     <message>
         <source>Donate Money!</source>

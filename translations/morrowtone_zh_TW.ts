@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>by the Morrowtone developers</source>
-        <translation>Morrowtone 開發者製作</translation>
+        <translation>由 Morrowtone 開發者製作</translation>
     </message>
     <message>
         <source>Donate Money!</source>

@@ -27,16 +27,20 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>10 Minuten schlummern</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Kein Wecker gestellt</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Nächster Wecker: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Schlummern: klingelt in 10 Minuten erneut</translation>
     </message>
 </context>
 <context>

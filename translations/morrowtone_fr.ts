@@ -27,16 +27,20 @@
         <translation>Arrêter</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Répéter dans 10 minutes</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Aucune alarme réglée</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Prochaine alarme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Répéter : sonne à nouveau dans 10 minutes</translation>
     </message>
 </context>
 <context>

@@ -27,16 +27,20 @@
         <translation>Ferma</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Posticipa di 10 minuti</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nessuna sveglia impostata</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Prossima sveglia: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Posticipa: suona di nuovo tra 10 minuti</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,20 @@
         <translation>Zatrzymaj</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Drzemka 10 minut</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nie ustawiono alarmu</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Następny alarm: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Drzemka: zadzwoni ponownie za 10 minut</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,10 @@ if [ "$want_tests" = 1 ]; then
   # with waybar (a StatusNotifier tray on Wayland, run as nobody through
   # setpriv); trayer above is the XEmbed one.
   packages+=(lxqt-panel sway waybar util-linux)
+  # LXQt's notification server with LXQt's stock look (lxqt-session brings
+  # its settings, theme and platform plugin), read through AT-SPI (the
+  # accessibility bus's launcher).
+  packages+=(lxqt-notificationd lxqt-session at-spi2-core)
   # The formatting check that CI runs (scripts/check-format.sh).
   packages+=(clang-format)
 fi

@@ -51,14 +51,25 @@ void AlarmEngine::tick()
     // the alarm's own second.
     const int offset = now.offsetFromUtc();
     const bool oneOffset = first == nowSecond || atEpochSecond(first, now).offsetFromUtc() == offset;
+    // The offset the last tick saw, when the zone now gives the second it
+    // examined another: the time zone itself was changed since (the window
+    // sleeping in the tray hears of it from the wall-clock timer at once).
+    // The old offset then holds until now: the dropped seconds are searched
+    // in it, and the local times between it and the new one were skipped.
+    std::optional<int> oldOffset;
+    if (goesOn && lastWall_ && first > *lastExamined_ + 1) {
+        const int seen = static_cast<int>(*lastWall_ - *lastExamined_);
+        if (atEpochSecond(*lastExamined_, now).offsetFromUtc() != seen)
+            oldOffset = seen;
+    }
     if (first <= nowSecond) {
-        // The local time just before the first second examined: as the last
-        // tick saw it when that second comes right after it (so a time zone
-        // changed in between counts as a change of the offset), else as the
-        // zone has it. A clock set back starts afresh: the times it repeats
-        // ring again.
-        if (goesOn && first == *lastExamined_ + 1 && lastWall_) {
-            previousWall_ = *lastWall_;
+        // The local time just before the first second examined: counted on
+        // from the last tick's when that second follows it or the zone was
+        // changed (so a new time zone counts as a change of the offset), else
+        // as the zone has it. A clock set back starts afresh: the times it
+        // repeats ring again.
+        if (goesOn && lastWall_ && (first == *lastExamined_ + 1 || oldOffset)) {
+            previousWall_ = *lastWall_ + (first - 1 - *lastExamined_);
         } else if (goesOn) {
             const QDateTime before = atEpochSecond(first - 1, now);
             previousWall_ = wallSecond(before.date(), before.time());
@@ -93,7 +104,9 @@ void AlarmEngine::tick()
 
     const std::vector<PendingSnooze> unrung = takeSnoozes(first - 1, true);
     if (oldestDropped) {
-        const QList<MissedAlarm> missed = missedAlarms(model_, *oldestDropped, first - 1, now, unrung);
+        const QDateTime zoneOfDropped
+            = oldOffset ? QDateTime::fromSecsSinceEpoch(nowSecond, Qt::OffsetFromUTC, *oldOffset) : now;
+        const QList<MissedAlarm> missed = missedAlarms(model_, *oldestDropped, first - 1, zoneOfDropped, unrung);
         if (!missed.isEmpty())
             actions_.reportMissedAlarms(missed);
     }

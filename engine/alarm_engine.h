@@ -36,8 +36,9 @@ namespace morrowtone {
 // ring at the first second after it, once, as a caught-up alarm does; local
 // times that it shows again (a time zone further west, the repeated hour)
 // do not ring again. The last tick's local time is what the change is
-// measured from, so a time zone changed between two ticks counts too; after
-// a gap longer than the catch-up only the zone's own changes are known.
+// measured from, so a time zone changed between two ticks counts too (after
+// a longer gap, as if changed at its end: its seconds are searched for
+// missed alarms in the old offset).
 class AlarmEngine {
 public:
     static constexpr std::int64_t kCatchUpSeconds = 5 * 60;

@@ -106,6 +106,10 @@ private slots:
             << atOffset(monday, QTime(14, 0), 3) << atOffset(monday, QTime(12, 0, 1), 1)
             << QStringList{"0/0 13:30:00", "0/1 14:30:00"}
             << QStringList{"0/0 13:30:00 at 13:30:00", "0/1 14:30:00 at 14:30:00"} << QStringList{};
+        QTest::newRow("time zone changed eastward after two hours in the tray")
+            << atOffset(monday, QTime(6, 0), -5) << atOffset(monday, QTime(14, 0), 1)
+            << QStringList{"0/0 07:00:00", "0/1 10:00:00"} << QStringList{"0/1 10:00:00 at 14:00:00"}
+            << QStringList{"0/0 07:00:00"};
         // Real jumps of the clock keep their rules.
         QTest::newRow("asleep over the change, woken within the catch-up")
             << inZone(berlinSpring, QTime(1, 58), kBerlin) << inZone(berlinSpring, QTime(3, 3), kBerlin)

@@ -56,6 +56,9 @@ if [ "$want_tests" = 1 ]; then
   # with waybar (a StatusNotifier tray on Wayland, run as nobody through
   # setpriv); trayer above is the XEmbed one.
   packages+=(lxqt-panel sway waybar util-linux)
+  # What a screen reader talks to: at-spi2-core's accessibility bus and
+  # registry, read by a client on pyatspi (the system's Python).
+  packages+=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
   # The formatting check that CI runs (scripts/check-format.sh).
   packages+=(clang-format)
 fi

@@ -45,8 +45,10 @@ if [ "$want_tests" = 1 ]; then
   packages+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
              xvfb xauth trayer xdotool openbox x11-utils
              desktop-file-utils appstream lintian devscripts)
-  # Named time zones, for the engine's tests across clock changes.
-  packages+=(tzdata)
+  # Named time zones, for the engine's tests across clock changes, and
+  # libfaketime, which sets the system's clock of a test's process to the
+  # nights the clocks change.
+  packages+=(tzdata libfaketime)
   # A private session bus with a real notification daemon, and a headless
   # Wayland compositor.
   packages+=(dbus-daemon dbus-bin dunst weston)

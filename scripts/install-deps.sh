@@ -22,6 +22,8 @@ packages=(
   # the translations: lupdate and lrelease, and Qt's own translated texts
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpulse-dev libsndfile1-dev
+  # the X11 launch messages (startup notification, activation)
+  libxcb1-dev
   libcdio-dev libcdio-paranoia-dev
   # the window's fonts: a face with the metrics its captions were laid out for
   fonts-dejavu-core fonts-liberation2

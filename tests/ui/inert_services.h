@@ -5,6 +5,7 @@
 #include "desktop/autostart.h"
 #include "desktop/file_opener.h"
 #include "desktop/file_picker.h"
+#include "desktop/launch_requests.h"
 #include "desktop/links.h"
 #include "desktop/save_failure_reporter.h"
 #include "desktop/sleep_watcher.h"
@@ -193,6 +194,13 @@ public:
     }
     QStringList reports;
     bool leave = true;
+};
+
+// Launches on the test's command: emit requested(); counts stopListening().
+class FakeLaunchRequests final : public LaunchRequests {
+public:
+    void stopListening() override { ++stops; }
+    int stops = 0;
 };
 
 } // namespace morrowtone::test

@@ -137,10 +137,10 @@ int main(int argc, char *argv[])
                                                     files.settingsFile);
         std::optional<LaunchRequest> handOver;
         if (!commandLine.hidden) {
-            handOver = LaunchRequest{commandLine.stopAlarm ? LaunchAction::StopAlarm
-                                                : commandLine.snooze  ? LaunchAction::Snooze
-                                                                      : LaunchAction::ShowWindow,
-                                                launch};
+            handOver = LaunchRequest{commandLine.stopAlarm    ? LaunchAction::StopAlarm
+                                         : commandLine.snooze ? LaunchAction::Snooze
+                                                              : LaunchAction::ShowWindow,
+                                     launch};
         }
         switch (instance->claim(handOver)) {
         case SingleInstance::Claim::First:
@@ -159,7 +159,7 @@ int main(int argc, char *argv[])
         noDisplay = QStringLiteral("morrowtone: %1\n")
                         .arg(QCoreApplication::translate(
                             "morrowtone::CommandLine",
-                            "cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY)."));
+                            "Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY)."));
     }
     // The token is this copy's own from here on: not for the programs it
     // starts.

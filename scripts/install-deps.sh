@@ -56,6 +56,9 @@ if [ "$want_tests" = 1 ]; then
   # with waybar (a StatusNotifier tray on Wayland, run as nobody through
   # setpriv); trayer above is the XEmbed one.
   packages+=(lxqt-panel sway waybar util-linux)
+  # The Wayland launch test's client, which asks the compositor for an
+  # activation token as a launcher does.
+  packages+=(libwayland-dev wayland-protocols)
   # The formatting check that CI runs (scripts/check-format.sh).
   packages+=(clang-format)
 fi

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace morrowtone::test {
@@ -196,11 +197,18 @@ public:
     bool leave = true;
 };
 
-// Launches on the test's command: emit requested(); counts stopListening().
+// Launches on the test's command: emit requested(); counts stopListening()
+// (and calls atStop then, when set).
 class FakeLaunchRequests final : public LaunchRequests {
 public:
-    void stopListening() override { ++stops; }
+    void stopListening() override
+    {
+        ++stops;
+        if (atStop)
+            atStop();
+    }
     int stops = 0;
+    std::function<void()> atStop;
 };
 
 } // namespace morrowtone::test

@@ -91,7 +91,8 @@ struct WindowRig {
                                                            },
                                                            files, links, picker, *trayInUse, autostart,
                                                            *saveFailuresInUse, realNotifier ? *realNotifier : notifier,
-                                                           realWake ? *realWake : wake, sleep, wallClock, launches, targets});
+                                                           realWake ? *realWake : wake, sleep, wallClock, launches,
+                                                           targets});
         return *form;
     }
 

@@ -29,8 +29,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
         QStringLiteral("file"));
     const QCommandLineOption stopAlarm(
         QStringLiteral("stop-alarm"),
-        QCoreApplication::translate("morrowtone::CommandLine",
-                                    "Stop the ringing alarm of the running copy (with none ringing, show its window)."));
+        QCoreApplication::translate(
+            "morrowtone::CommandLine",
+            "Stop the ringing alarm of the running copy (with none ringing, show its window)."));
     const QCommandLineOption snooze(
         QStringLiteral("snooze"),
         QCoreApplication::translate(

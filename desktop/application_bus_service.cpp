@@ -103,17 +103,17 @@ private:
         waiting_.insert(check, {bus, call});
         connect(check, &QDBusPendingCallWatcher::finished, this,
                 [this, bus, call, action, token](QDBusPendingCallWatcher *finished) {
-            waiting_.remove(finished);
-            finished->deleteLater();
-            const QDBusPendingReply<uint> user = *finished;
-            if (user.isError() || user.value() != ::geteuid()) {
-                bus.send(call.createErrorReply(QDBusError::AccessDenied,
-                                               QStringLiteral("Only the program's own user may call it")));
-                return;
-            }
-            bus.send(call.createReply());
-            emit service_.requested(action, token);
-        });
+                    waiting_.remove(finished);
+                    finished->deleteLater();
+                    const QDBusPendingReply<uint> user = *finished;
+                    if (user.isError() || user.value() != ::geteuid()) {
+                        bus.send(call.createErrorReply(QDBusError::AccessDenied,
+                                                       QStringLiteral("Only the program's own user may call it")));
+                        return;
+                    }
+                    bus.send(call.createReply());
+                    emit service_.requested(action, token);
+                });
     }
 
     struct Waiting {
@@ -126,11 +126,9 @@ private:
     bool closed_ = false;
 };
 
-ApplicationBusService::ApplicationBusService(const QDBusConnection &bus, const QString &applicationId,
-                                             QObject *parent)
+ApplicationBusService::ApplicationBusService(const QDBusConnection &bus, const QString &applicationId, QObject *parent)
     : LaunchRequests(parent), bus_(bus), applicationId_(applicationId)
-{
-}
+{}
 
 ApplicationBusService::~ApplicationBusService() { stopListening(); }
 

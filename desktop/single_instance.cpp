@@ -312,7 +312,8 @@ SingleInstance::Sent SingleInstance::send(const QByteArray &message)
         while (written == message.size() && answer.size() < kAnswer.size()
                && waitFor(fd, POLLIN, static_cast<int>(deadline.remainingTime()))) {
             char buffer[8];
-            const ssize_t n = ::recv(fd, buffer, std::min(sizeof buffer, std::size_t(kAnswer.size() - answer.size())), 0);
+            const ssize_t n
+                = ::recv(fd, buffer, std::min(sizeof buffer, std::size_t(kAnswer.size() - answer.size())), 0);
             if (n < 0 && (errno == EINTR || errno == EAGAIN))
                 continue;
             // Closed, or reset with part of the message unread.

@@ -375,7 +375,7 @@ void SingleInstance::read(Connection *c)
     // ends the talk, and so does the end of the connection.
     char buffer[256];
     const qsizetype want = std::min<qsizetype>(kMaxMessageLength - c->received.size(), qsizetype(sizeof buffer));
-    const ssize_t n = want > 0 ? ::recv(c->fd, buffer, static_cast<std::size_t>(want), 0) : 0;
+    const ssize_t n = ::recv(c->fd, buffer, static_cast<std::size_t>(want), 0);
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return;
     if (n <= 0) {

@@ -59,6 +59,9 @@ if [ "$want_tests" = 1 ]; then
   # The Wayland launch test's client, which asks the compositor for an
   # activation token as a launcher does.
   packages+=(libwayland-dev wayland-protocols)
+  # What a screen reader talks to: at-spi2-core's accessibility bus and
+  # registry, read by a client on pyatspi (the system's Python).
+  packages+=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
   # The formatting check that CI runs (scripts/check-format.sh).
   packages+=(clang-format)
 fi

@@ -3,7 +3,7 @@
 
 #include "check_box.h"
 #include "engine/time_text.h"
-#include "twips.h"
+#include "main_window_geometry.h"
 #include "window_fonts.h"
 
 #include <QCoreApplication>
@@ -56,38 +56,64 @@ template<typename W> int widestHint(QWidget *window, std::initializer_list<QStri
 
 int shortfall(int need, int room) { return std::max(0, need - room); }
 
+// A caption and the control in the design that shows it.
+struct Caption {
+    const QString &text;
+    design::Control control;
+};
+
+// How much wider than its row the widest of `captions` needs a control of
+// type W to be, when each may grow up to the clearance before the control
+// beside it.
+template<typename W> int shortfallBeside(QWidget *window, const TwipScale &tw, std::initializer_list<Caption> captions)
+{
+    int most = 0;
+    for (const Caption &caption : captions) {
+        const TwipRect &own = design::place(caption.control);
+        const int room = tw.px(design::place(design::row(caption.control).beside).left)
+            - tw.px(design::kCaptionClearance) - tw.px(own.left);
+        most = std::max(most, shortfall(widestHint<W>(window, {caption.text}), room));
+    }
+    return most;
+}
+
 } // namespace
 
 CaptionRoom CaptionRoom::measure(QWidget *window, QTabWidget *tabs, const QStringList &tabCaptions,
                                  const WindowCaptions &captions, const QLocale &locale, const TwipScale &tw)
 {
+    using namespace design;
     CaptionRoom room;
-    // Wake Up Settings: a check box reaches to 2 px before the time box.
-    const int checkRoom = tw.px(2040) - tw.px(30) - tw.px(120);
-    room.wakeChecks
-        = shortfall(widestHint<CheckBox>(window, {captions.firstAlarmTime, captions.secondAlarmTime}), checkRoom);
+    // Wake Up Settings: a check box reaches to the clearance before its time
+    // box.
+    room.wakeChecks = shortfallBeside<CheckBox>(
+        window, tw, {{captions.firstAlarmTime, firstAlarmOnBox}, {captions.secondAlarmTime, secondAlarmOnBox}});
     // The clock line at its widest: times with wide digits, either half-day.
     const QFontMetrics clockFont(heavyFont(9.75));
     int clockNeed = 0;
     for (const QTime &t : {QTime(0, 0, 0), QTime(10, 58, 58), QTime(12, 0, 0), QTime(23, 58, 58)})
         clockNeed
             = std::max(clockNeed, clockFont.horizontalAdvance(morrowtone::clockLine(formatLongTime(t, locale))) + 1);
-    room.clockLine = shortfall(clockNeed, tw.px(3375));
-    // The about column may move left to 3540 before it needs more room; the
-    // links keep a focus frame's room on both sides.
+    room.clockLine = shortfall(clockNeed, tw.px(place(clockLineLabel).width));
+    // The about column may move left as far as its leftmost place before it
+    // needs more room; the links keep a focus frame's room on both sides.
     const QFontMetrics about(window->font());
     const int linkMargins = 2 * 2; // ClickableLabel's
     const int aboutNeed = std::max(about.horizontalAdvance(captions.developers) + 1,
                                    about.horizontalAdvance(captions.donate) + 1 + linkMargins);
-    room.about = shortfall(aboutNeed, tw.px(6135) - tw.px(60) - tw.px(3540));
+    room.about
+        = shortfall(aboutNeed, tw.px(place(wakeUpFrame).width) - tw.px(kFrameInside) - tw.px(kAboutColumnLeftmost));
     const int wakeGrowth = room.wakeShift() + room.about;
 
-    // Alarm Actions: each check box reaches to 2 px before the box beside
-    // it; the track label reaches to the track box.
-    room.actionChecks
-        = shortfall(widestHint<CheckBox>(window, {captions.playWave, captions.playCd, captions.runFile}), checkRoom);
-    room.trackLabel = shortfall(widestHint<QLabel>(window, {captions.trackToPlay}), tw.px(3120) - tw.px(2040));
-    const int trackRowSpare = tw.px(5655) - tw.px(3735);
+    // Alarm Actions: each check box reaches to the clearance before the box
+    // beside it; the track label reaches to the track box, and the track
+    // row may move right into the room the file boxes above and below
+    // leave.
+    room.actionChecks = shortfallBeside<CheckBox>(
+        window, tw, {{captions.playWave, playWaveBox}, {captions.playCd, playCdBox}, {captions.runFile, runFileBox}});
+    room.trackLabel = shortfall(widestHint<QLabel>(window, {captions.trackToPlay}),
+                                tw.px(place(trackEdit).left) - tw.px(place(trackToPlayLabel).left));
+    const int trackRowSpare = tw.px(place(waveFileEdit).right()) - tw.px(place(trackArrows).right());
     const int actionGrowth = room.actionChecks + shortfall(room.trackLabel, trackRowSpare);
 
     // The tab strip holds the seven day captions in one row.
@@ -97,16 +123,19 @@ CaptionRoom CaptionRoom::measure(QWidget *window, QTabWidget *tabs, const QStrin
     for (const QString &caption : tabCaptions)
         strip.addTab(caption);
     const int tabNeed = strip.sizeHint().width() + 4;
-    room.page = std::max({wakeGrowth, actionGrowth, shortfall(tabNeed, tw.px(6375))});
+    room.page = std::max({wakeGrowth, actionGrowth, shortfall(tabNeed, tw.px(place(dayTabs).width))});
 
     // Options: the volume label reaches to the slider; the check boxes and
-    // the button below the slider span the panel, 4 px short of its edge.
-    room.volumeLabel = shortfall(widestHint<QLabel>(window, {captions.alarmVolume}), tw.px(1095));
-    const int rowRoom = tw.px(1575) - tw.px(60) - tw.px(120) + room.volumeLabel;
+    // the button below the slider span the panel, to the frame's inside.
+    room.volumeLabel
+        = shortfall(widestHint<QLabel>(window, {captions.alarmVolume}), tw.px(place(alarmVolumeLabel).width));
+    const int rowRoom
+        = tw.px(place(optionsFrame).width) - tw.px(kFrameInside) - tw.px(place(fadeVolumeBox).left) + room.volumeLabel;
     const int rowNeed = std::max(widestHint<CheckBox>(window, {captions.fadeVolume, captions.autoSave}),
                                  widestHint<QPushButton>(window, {captions.saveSettings}));
-    const int titleNeed = QFontMetrics(window->font()).horizontalAdvance(captions.options) + tw.px(300);
-    room.options = std::max(room.volumeLabel + shortfall(rowNeed, rowRoom), shortfall(titleNeed, tw.px(1575)));
+    const int titleNeed = QFontMetrics(window->font()).horizontalAdvance(captions.options) + tw.px(kFrameCaptionExtra);
+    room.options = std::max(room.volumeLabel + shortfall(rowNeed, rowRoom),
+                            shortfall(titleNeed, tw.px(place(optionsFrame).width)));
     return room;
 }
 

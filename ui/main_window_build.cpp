@@ -440,7 +440,7 @@ void MainWindow::buildOptions()
     fitCheck(fadeVolumeBox, insideRight(optionsFrame, tw));
     fitCheck(autoSaveBox, insideRight(optionsFrame, tw));
     saveSettingsButton = named(new QPushButton(captions_.saveSettings, optionsFrame), "saveSettingsButton");
-    saveSettingsButton->setGeometry(designed(tw, design::saveSettingsButton));
+    saveSettingsButton->setGeometry(designed(tw, design::saveSettingsButton).adjusted(0, 0, room.saveButton, 0));
     saveSettingsButton->setAutoDefault(false);
     fitButton(saveSettingsButton, insideRight(optionsFrame, tw));
     keepInsideFrame(optionsFrame);

@@ -168,6 +168,17 @@ void AlarmEngine::hiddenButtonClicked() { dismiss(); }
 
 void AlarmEngine::stopFromNotification() { dismiss(); }
 
+void AlarmEngine::notificationClosedByUser()
+{
+    if (!lastFiring_)
+        return;
+    const Firing &firing = *lastFiring_;
+    if (focusesHiddenButton(firing.dayIndex, firing.slot))
+        actions_.showAlarmNotification(firing.dayIndex, firing.slot, firing.slotTime);
+    else
+        dismiss();
+}
+
 void AlarmEngine::dismiss()
 {
     actions_.stopWave();

@@ -53,6 +53,10 @@ public:
     // The notification's "Stop": what the hidden button does, so it stops
     // every slot's alarm, the ones that do not blink too.
     void stopFromNotification();
+    // The user closed the ringing alarm's notification: an answer, so it
+    // stops as "Stop" does; but an alarm that only the hidden button stops
+    // rings on and shows its notification again. Nothing when nothing rings.
+    void notificationClosedByUser();
     // Stop wave, stop CD, stop the blink, hide the prompt, close the
     // notification. The alarm that fired last can no longer be snoozed.
     void dismiss();

@@ -62,6 +62,10 @@ if [ "$want_tests" = 1 ]; then
   # What a screen reader talks to: at-spi2-core's accessibility bus and
   # registry, read by a client on pyatspi (the system's Python).
   packages+=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+  # LXQt's notification server with LXQt's stock look (lxqt-session brings
+  # its settings, theme and platform plugin), read through AT-SPI (the
+  # accessibility bus's launcher).
+  packages+=(lxqt-notificationd lxqt-session)
   # The formatting check that CI runs (scripts/check-format.sh).
   packages+=(clang-format)
 fi

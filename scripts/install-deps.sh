@@ -22,6 +22,8 @@ packages=(
   # the translations: lupdate and lrelease, and Qt's own translated texts
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpulse-dev libsndfile1-dev
+  # the X11 launch messages (startup notification, activation)
+  libxcb1-dev
   libcdio-dev libcdio-paranoia-dev
   # the window's fonts: a face with the metrics its captions were laid out for
   fonts-dejavu-core fonts-liberation2
@@ -56,6 +58,9 @@ if [ "$want_tests" = 1 ]; then
   # with waybar (a StatusNotifier tray on Wayland, run as nobody through
   # setpriv); trayer above is the XEmbed one.
   packages+=(lxqt-panel sway waybar util-linux)
+  # The Wayland launch test's client, which asks the compositor for an
+  # activation token as a launcher does.
+  packages+=(libwayland-dev wayland-protocols)
   # What a screen reader talks to: at-spi2-core's accessibility bus and
   # registry, read by a client on pyatspi (the system's Python).
   packages+=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0)

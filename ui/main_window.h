@@ -167,6 +167,9 @@ private:
     void applyCdProbe(int trackCount);
     // The notifications' actions, the next alarm, waking and resuming.
     void connectDesktopServices();
+    // A launch that reached this copy: the window comes forward, or a
+    // ringing alarm is stopped or snoozed.
+    void takeLaunch(LaunchAction action, const LaunchToken &token);
     void resumedFromSleep();
     void setUpTray();
     QSystemTrayIcon *trayIcon();

@@ -92,7 +92,8 @@ struct WindowRig {
                                                            },
                                                            files, links, picker, *trayInUse, autostart,
                                                            *saveFailuresInUse, realNotifier ? *realNotifier : notifier,
-                                                           realWake ? *realWake : wake, sleep, wallClock, targets});
+                                                           realWake ? *realWake : wake, sleep, wallClock, launches,
+                                                           targets});
         return *form;
     }
 
@@ -115,6 +116,7 @@ struct WindowRig {
     FakeWakeTimer wake;
     FakeSleepWatcher sleep;
     FakeWallClockTimer wallClock;
+    FakeLaunchRequests launches;
     FakeTrayAvailability tray;
     // The tray the window sees; a test may put the real one in its place.
     TrayAvailability *trayInUse = &tray;

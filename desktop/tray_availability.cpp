@@ -20,7 +20,7 @@ TrayIconKind trayIconKind(const QSystemTrayIcon &icon)
         if (qstrcmp(child->metaObject()->className(), "QSystemTrayWatcher") == 0)
             return TrayIconKind::XEmbed;
     }
-    for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+    for (const QWindow *window : QGuiApplication::allWindows()) {
         if (window->objectName() == u"QSystemTrayIconSysWindow")
             return TrayIconKind::XEmbed;
     }

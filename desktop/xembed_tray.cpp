@@ -50,10 +50,11 @@ int displayScreen()
 }
 
 // The window Qt makes for its XEmbed icon; Qt's X11 plugin knows it by this
-// name and asks the tray to embed it.
+// name and asks the tray to embed it. (Once embedded it is no longer one of
+// the application's top-level windows.)
 QWindow *iconWindow()
 {
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+    for (QWindow *window : QGuiApplication::allWindows()) {
         if (window->objectName() == u"QSystemTrayIconSysWindow" && window->handle())
             return window;
     }

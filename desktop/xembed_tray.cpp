@@ -61,6 +61,16 @@ QWindow *iconWindow()
     return nullptr;
 }
 
+// The tray window Qt's X11 plugin remembers, and docks its icon into.
+xcb_window_t qtTrayWindow()
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!native || !screen)
+        return XCB_WINDOW_NONE;
+    return xcb_window_t(reinterpret_cast<quintptr>(native->nativeResourceForScreen("traywindow", screen)));
+}
+
 } // namespace
 
 XEmbedTray::XEmbedTray(QObject *parent) : QObject(parent)
@@ -91,10 +101,8 @@ XEmbedTray::XEmbedTray(QObject *parent) : QObject(parent)
 
     // Asking for the tray once makes the plugin follow it; its signal is
     // declared by the plugin only, hence the connection by name.
+    qtTrayWindow();
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (native && screen)
-        native->nativeResourceForScreen("traywindow", screen);
     if (native && native->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0) {
         connect(native, SIGNAL(systemTrayWindowChanged(QScreen *)), this, SIGNAL(changed()));
     } else {
@@ -109,7 +117,9 @@ bool XEmbedTray::isPresent() const
         return false;
     const auto owner
         = replyOf(xcb_get_selection_owner_reply, connection_, xcb_get_selection_owner(connection_, selection_));
-    return owner && owner->owner != XCB_WINDOW_NONE;
+    // Qt docks its icon into the tray window it remembers: a tray it does
+    // not know of cannot take the icon.
+    return owner && owner->owner != XCB_WINDOW_NONE && owner->owner == qtTrayWindow();
 }
 
 bool XEmbedTray::holdsIcon() const

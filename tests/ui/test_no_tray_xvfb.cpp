@@ -146,6 +146,34 @@ private slots:
         QVERIFY(form.isVisible());
     }
 
+    // Qt still names a tray that gave the selection up when another comes:
+    // Qt would dock the icon into the one that is gone, so the new tray
+    // cannot hold it and does not take the minimised window, not even for
+    // the time of the check.
+    void aTrayQtDoesNotKnowTakesNothing()
+    {
+        QTRY_VERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        SelectionOnlyTray gone;
+        QVERIFY(gone.claim());
+        SystemTrayAvailability availability;
+        QTRY_VERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(gone.giveUp());
+        WindowRig rig;
+        rig.trayInUse = &availability;
+        MainWindow &form = rig.build();
+        form.load();
+        form.startHidden();
+        QTRY_COMPARE_WITH_TIMEOUT(wmState(form.winId()), QStringLiteral("Iconic"), 10000);
+
+        SelectionOnlyTray later;
+        QVERIFY(later.claim());
+        QVERIFY(!availability.isAvailable());
+        for (int sample = 0; sample < 30; ++sample) {
+            QTest::qWait(100);
+            QVERIFY2(form.isVisible() && !form.isInTray(), qPrintable(QStringLiteral("sample %1").arg(sample)));
+        }
+    }
+
     void minimisingFollowsTheTray()
     {
         SystemTrayAvailability availability;

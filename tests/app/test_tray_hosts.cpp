@@ -7,11 +7,13 @@
 //   lxqt    LXQt's panel with both its trays, StatusNotifier and XEmbed,
 //           on Xvfb (with openbox)
 //   sway    waybar's StatusNotifier tray on a headless sway (no minimise)
+//   gnome   GNOME Shell headless with its AppIndicator extension (a
+//           StatusNotifier tray; a minimise the program is not told of)
 // MORROWTONE_TRAY_SCRIPT and MORROWTONE_TRAY_DIR name the host's fixture
 // script and folder; the script's tray-stop and tray-start end and start
 // the tray host alone. MORROWTONE_TRAY_STARTS sets how many starts at login
 // hiddenStartsGoToTheTray (10; each one's time into the tray is logged) and
-// hiddenStartAsThePanelEnds (12) make.
+// hiddenStartAsThePanelEnds (24) make.
 #include "tests/support/program_home.h"
 #include "tests/support/x11_session.h"
 
@@ -106,7 +108,7 @@ private slots:
         bus_ = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(busAddress_, QStringLiteral("tray-hosts")));
         QVERIFY(bus_->isConnected());
-        if (host_ != u"sway")
+        if (x11())
             QVERIFY2(startWindowManager(windowManager_), "openbox did not start");
         QVERIFY(trayHost(QStringLiteral("tray-start")));
     }
@@ -127,29 +129,38 @@ private slots:
     }
 
     // A plain start shows the window, and a click on the icon puts it into
-    // the tray and brings it back; minimised (where the compositor can),
-    // it goes into the tray, and a click brings it back.
+    // the tray and brings it back. Minimised on X11, it goes into the tray;
+    // minimised by GNOME Shell, which does not tell the program, it stays a
+    // minimised window; either way a click brings it back.
     void plainStartIntoTrayAndBack()
     {
         program_ = start({});
         QVERIFY(started());
         QTRY_VERIFY2_WITH_TIMEOUT(windowShown(), qPrintable(state()), kReachMs);
         QTRY_VERIFY_WITH_TIMEOUT(iconAccepted(), 10000);
+        if (gnome())
+            QVERIFY(gnomeWindows(QStringLiteral("Focus")));
         QTRY_VERIFY2_WITH_TIMEOUT(windowActive(), qPrintable(state()), kReachMs);
 
         QVERIFY(activate());
         QTRY_VERIFY2_WITH_TIMEOUT(inTray(), qPrintable(state()), kReachMs);
         QVERIFY2(staysInTray(1000), qPrintable(state()));
         QVERIFY(activate());
-        QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActive(), qPrintable(state()), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActiveWhereGiven(), qPrintable(state()), kReachMs);
 
-        if (host_ != u"sway") {
+        if (x11()) {
             QVERIFY(
                 xTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(mainWindow())}));
             QTRY_VERIFY2_WITH_TIMEOUT(inTray(), qPrintable(state()), kReachMs);
             QVERIFY2(staysInTray(kAcceptanceMs + 500), qPrintable(state()));
             QVERIFY(activate());
             QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActive(), qPrintable(state()), kReachMs);
+        } else if (gnome()) {
+            QVERIFY(gnomeWindows(QStringLiteral("Minimize")));
+            QTRY_VERIFY2_WITH_TIMEOUT(!windowShown(), qPrintable(state()), kReachMs);
+            QVERIFY2(staysReachable(kAcceptanceMs + 500), qPrintable(state()));
+            QVERIFY(activate());
+            QTRY_VERIFY2_WITH_TIMEOUT(windowShown(), qPrintable(state()), kReachMs);
         }
         QVERIFY(iconAccepted());
         end(*program_);
@@ -158,15 +169,18 @@ private slots:
     // A click on the icon of a window that is shown but not the active one
     // brings it in front, with one click: on X11 one behind another window;
     // on sway one left on another workspace, out of sight, as a Wayland
-    // compositor that minimises a window without telling it leaves it.
+    // compositor that minimises a window without telling it leaves it; on
+    // GNOME Shell one it gave no focus.
     void clickBringsBackAWindowNotActive()
     {
         program_ = start({});
         QVERIFY(started());
-        QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActive(), qPrintable(state()), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActiveWhereGiven(), qPrintable(state()), kReachMs);
         QTRY_VERIFY_WITH_TIMEOUT(iconAccepted(), 10000);
         QWidget other;
-        if (host_ == u"sway") {
+        if (gnome()) {
+            // As the shell leaves a window it maps, with no one's click.
+        } else if (host_ == u"sway") {
             QVERIFY(sway({QStringLiteral("workspace"), QStringLiteral("2")}));
         } else {
             other.setWindowTitle(QStringLiteral("another window"));
@@ -180,9 +194,9 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(!windowActive(), qPrintable(state()), kReachMs);
 
         QVERIFY(activate());
-        QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActive(), qPrintable(state()), kReachMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActiveWhereGiven(), qPrintable(state()), kReachMs);
         QTest::qWait(500); // and it stays so
-        QVERIFY2(windowShown() && windowActive(), qPrintable(state()));
+        QVERIFY2(windowShown() && windowActiveWhereGiven(), qPrintable(state()));
         if (host_ == u"sway")
             QVERIFY(sway({QStringLiteral("workspace"), QStringLiteral("1")}));
         end(*program_);
@@ -206,7 +220,7 @@ private slots:
             QVERIFY2(staysReachable(3000), qPrintable(QStringLiteral("start %1: %2").arg(i + 1).arg(state())));
             // The window was never asked for: on X11 it has no window at all.
             QVERIFY2(!windowEverMapped_, qPrintable(QStringLiteral("start %1").arg(i + 1)));
-            if (host_ != u"sway")
+            if (x11())
                 QCOMPARE(mainWindow(), quint64(0));
             end(*program_);
         }
@@ -243,7 +257,7 @@ private slots:
         // The program's start takes a few hundred milliseconds up to its
         // first look at the trays; the panel's end, as long again.
         constexpr int kSpreadMs = 480;
-        const int rounds = startsOr(12);
+        const int rounds = startsOr(24);
         for (int i = 0; i < rounds; ++i) {
             const int delay = i * kSpreadMs / rounds;
             const QString round = QStringLiteral("panel ended %1 ms into the start: ").arg(delay);
@@ -309,6 +323,9 @@ private:
         if (host_ == u"sway") {
             session.platform = QStringLiteral("wayland");
             session.waylandDisplay = dir_ + QStringLiteral("/runtime/wayland-1");
+        } else if (gnome()) {
+            session.platform = QStringLiteral("wayland");
+            session.waylandDisplay = dir_ + QStringLiteral("/runtime/wayland-gs");
         } else {
             session.platform = QStringLiteral("xcb");
             session.display = env("DISPLAY");
@@ -348,18 +365,45 @@ private:
     bool trayHost(const QString &verb)
     {
         QStringList arguments{verb, dir_};
-        if (host_ != u"sway")
+        if (x11())
             arguments << env("DISPLAY").mid(1);
         if (QProcess::execute(script_, arguments) != 0)
             return false;
         // The panel is mapped; its XEmbed tray's selection follows. (Once
         // the host has ended, its windows and selection are gone.)
-        if (host_ != u"sway" && verb == u"tray-start")
+        if (x11() && verb == u"tray-start")
             return QTest::qWaitFor(xembedTrayOwned, 10000);
         return true;
     }
 
     qint64 pid() const { return program_ ? program_->processId() : 0; }
+
+    bool x11() const { return host_ == u"trayer" || host_ == u"lxqt"; }
+    bool gnome() const { return host_ == u"gnome"; }
+
+    // The program's window as GNOME Shell has it (through the tests' own
+    // extension), when there is one.
+    std::optional<QJsonObject> gnomeWindow() const
+    {
+        const auto reply = callReply(QStringLiteral("org.example.MorrowtoneTestWindows"),
+                                     QStringLiteral("/org/example/MorrowtoneTestWindows"),
+                                     QStringLiteral("org.example.MorrowtoneTestWindows"), QStringLiteral("List"), {});
+        if (!reply || reply->isEmpty())
+            return std::nullopt;
+        for (const QJsonValue &window : QJsonDocument::fromJson(reply->constFirst().toString().toUtf8()).array()) {
+            if (window.toObject().value(QStringLiteral("pid")).toInteger() == pid())
+                return window.toObject();
+        }
+        return std::nullopt;
+    }
+
+    // Has GNOME Shell minimise or focus the program's window.
+    bool gnomeWindows(const QString &method) const
+    {
+        return call(QStringLiteral("org.example.MorrowtoneTestWindows"),
+                    QStringLiteral("/org/example/MorrowtoneTestWindows"),
+                    QStringLiteral("org.example.MorrowtoneTestWindows"), method, {uint(pid())});
+    }
 
     static int startsOr(int count)
     {
@@ -409,6 +453,8 @@ private:
         bool mapped = false;
         if (host_ == u"sway") {
             mapped = swayWindow().has_value();
+        } else if (gnome()) {
+            mapped = gnomeWindow().has_value();
         } else {
             const quint64 window = mainWindow();
             mapped = window && mapState(window) == u"IsViewable";
@@ -422,13 +468,17 @@ private:
     {
         if (!windowMapped())
             return false;
+        if (gnome())
+            return !gnomeWindow().value_or(QJsonObject()).value(QStringLiteral("minimized")).toBool(true);
         return host_ == u"sway" || wmState(mainWindow()) == u"Normal";
     }
 
-    // The window has the keyboard: the window manager's active window, or
-    // sway's focused one on a visible workspace.
+    // The window has the keyboard: the window manager's active window,
+    // sway's focused one on a visible workspace, GNOME Shell's focused one.
     bool windowActive()
     {
+        if (gnome())
+            return gnomeWindow().value_or(QJsonObject()).value(QStringLiteral("focused")).toBool();
         if (host_ == u"sway") {
             const auto node = swayWindow();
             return node && node->value(QStringLiteral("focused")).toBool()
@@ -440,11 +490,19 @@ private:
             == QString::number(window);
     }
 
-    // Shown, or minimised and in the task bar (the window manager's list).
+    // Active, where the compositor gives the focus to a window the program
+    // maps (the headless GNOME Shell, which no one has touched, gives it to
+    // none).
+    bool windowActiveWhereGiven() { return gnome() || windowActive(); }
+
+    // Shown, or minimised and in the task bar (the window manager's list;
+    // GNOME Shell's overview and window switcher).
     bool windowReachable()
     {
         if (windowShown())
             return true;
+        if (gnome())
+            return windowMapped();
         if (host_ == u"sway")
             return false;
         const quint64 window = mainWindow();
@@ -523,7 +581,10 @@ private:
                                            QStringLiteral("/StatusNotifierWatcher"), kWatcher)
                                       .toStringList();
         for (const QString &item : items) {
-            const QString service = item.section(QLatin1Char('/'), 0, 0);
+            // "SERVICE", "SERVICE/PATH", or GNOME Shell's "SERVICE@/PATH".
+            QString service = item.section(QLatin1Char('/'), 0, 0);
+            if (service.endsWith(QLatin1Char('@')))
+                service.chop(1);
             const auto reply = callReply(
                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionUnixProcessID"), {service});
@@ -581,6 +642,10 @@ private:
         if (host_ == u"sway") {
             if (swayWindow())
                 window = QStringLiteral("window in sway's tree");
+        } else if (gnome()) {
+            if (const auto shown = gnomeWindow())
+                window = QStringLiteral("window %1")
+                             .arg(QString::fromUtf8(QJsonDocument(*shown).toJson(QJsonDocument::Compact)));
         } else if (const quint64 id = mainWindow()) {
             window = QStringLiteral("window %1 %2").arg(mapState(id), wmState(id));
         }

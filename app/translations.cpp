@@ -4,18 +4,39 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace morrowtone {
 
 namespace {
 
-// The file name parts to try for one UI language ("pt-BR": "pt_BR", then
-// "pt"; "zh-Hans-CN": "zh_CN", then "zh").
+// Whether a UI language ("pt-BR", "zh-Hant-HK", "de") names a territory.
+bool namesTerritory(const QString &uiLanguage)
+{
+    static const QRegularExpression territory(QStringLiteral("^([A-Za-z]{2}|[0-9]{3})$"));
+    const QStringList parts = uiLanguage.split(QRegularExpression(QStringLiteral("[-_]")));
+    return std::any_of(parts.begin() + 1, parts.end(),
+                       [](const QString &part) { return territory.match(part).hasMatch(); });
+}
+
+// The file name parts to try for one UI language, in order: the language
+// and territory it names ("de-AT": "de_AT"); for Chinese, the file of its
+// script ("zh-HK", Traditional: "zh_TW"; "zh-SG", Simplified: "zh_CN");
+// then the language alone ("de"). A language alone never takes the file of
+// one of its territories: Portuguese other than Brazil's has no file yet.
 QStringList candidates(const QString &uiLanguage)
 {
-    QString tag = uiLanguage;
-    tag.replace(u'-', u'_');
-    QStringList names{tag, QLocale(uiLanguage).name(), tag.section(u'_', 0, 0)};
+    const QLocale locale(uiLanguage);
+    const QString language = QLocale::languageToCode(locale.language());
+    QStringList names;
+    if (namesTerritory(uiLanguage))
+        names << language + u'_' + QLocale::territoryToCode(locale.territory());
+    if (locale.language() == QLocale::Chinese)
+        names << (locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("zh_TW")
+                                                                       : QStringLiteral("zh_CN"));
+    names << language;
     names.removeDuplicates();
     return names;
 }
@@ -30,20 +51,28 @@ QString Translations::install(const QLocale &locale)
 {
     QCoreApplication::removeTranslator(&own_);
     QCoreApplication::removeTranslator(&qt_);
+    // Qt follows each language the user lists with its likely forms ("pt"
+    // with "pt-Latn-BR" and "pt-BR"). They name the same locale as the
+    // language listed and are not tried again: "pt" alone is Portuguese of
+    // no territory in particular, not Brazil's.
+    QList<QLocale> tried;
     for (const QString &uiLanguage : locale.uiLanguages()) {
-        const QLocale::Language language = QLocale(uiLanguage).language();
-        if (language == QLocale::English || language == QLocale::C)
+        const QLocale asLocale(uiLanguage);
+        if (asLocale.language() == QLocale::English || asLocale.language() == QLocale::C)
             return QString();
+        if (tried.contains(asLocale))
+            continue;
+        tried << asLocale;
         for (const QString &name : candidates(uiLanguage)) {
             for (const QString &folder : folders_) {
-                if (!own_.load(QStringLiteral("morrowtone_") + name, folder))
+                const QString file
+                    = QDir(folder).filePath(QStringLiteral("morrowtone_") + name + QStringLiteral(".qm"));
+                if (!QFileInfo::exists(file) || !own_.load(file))
                     continue;
                 QCoreApplication::installTranslator(&own_);
-                // load() falls back from "de_Latn_DE" to "de": the file found.
-                const QString found = QFileInfo(own_.filePath()).completeBaseName().mid(11);
-                if (qt_.load(QStringLiteral("qtbase_") + found, qtFolder_))
+                if (qt_.load(QStringLiteral("qtbase_") + name, qtFolder_))
                     QCoreApplication::installTranslator(&qt_);
-                return found;
+                return name;
             }
         }
     }

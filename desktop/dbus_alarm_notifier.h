@@ -27,8 +27,9 @@ class BusNameOwner;
 // ("Snooze 10 Minutes") and "default" (a click on the notification, which
 // stops like "Stop": some servers draw no button for it, others draw only
 // buttons). A later alarm replaces it (replaces_id). The missed alarms'
-// notice: summary "Missed alarm", normal urgency, no sound, no actions; the
-// notice at the end, "Morrowtone has quit", likewise.
+// notice: summary "Missed alarm" ("Missed alarms" for more than one),
+// normal urgency, no sound, no actions; the notice at the end, "Morrowtone
+// has quit", likewise.
 //
 // Nothing waits for the bus, but at the program's end: every call is sent
 // asynchronously, and its answer (the notification's id) is taken when it

@@ -32,7 +32,11 @@ QString alarmNotificationSummary() { return QCoreApplication::translate("morrowt
 
 QString missedAlarmNotificationSummary(int count)
 {
-    return QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarm", nullptr, count);
+    // The summary heads the list of missed alarms without saying how many:
+    // one or several, never a language's plural form for a number (Russian
+    // takes the singular for 21, Turkish for any number written before it).
+    return count == 1 ? QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarm")
+                      : QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarms");
 }
 
 QString stopActionLabel() { return QCoreApplication::translate("morrowtone::AlarmTexts", "Stop"); }

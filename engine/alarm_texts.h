@@ -20,7 +20,7 @@ namespace morrowtone {
 
 // Each is in the language of the translation installed when it is called.
 QString alarmNotificationSummary();                // "Alarm"
-QString missedAlarmNotificationSummary(int count); // "Missed alarm", in the plural form for `count`
+QString missedAlarmNotificationSummary(int count); // "Missed alarm" for one, "Missed alarms" for more
 QString stopActionLabel();                         // "Stop"
 QString snoozeActionLabel();                       // "Snooze 10 Minutes"
 

@@ -58,6 +58,9 @@ if [ "$want_tests" = 1 ]; then
   # StatusNotifier tray on Wayland, as Ubuntu ships it; gnome-extensions is
   # in gnome-shell); trayer above is the XEmbed one.
   packages+=(lxqt-panel sway waybar util-linux gnome-shell gnome-shell-extension-appindicator)
+  # What a screen reader talks to: at-spi2-core's accessibility bus and
+  # registry, read by a client on pyatspi (the system's Python).
+  packages+=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
   # The formatting check that CI runs (scripts/check-format.sh).
   packages+=(clang-format)
 fi

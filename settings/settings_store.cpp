@@ -96,7 +96,8 @@ SettingsStore::SettingsStore(QString path, QLocale locale) : path_(std::move(pat
 
 bool SettingsStore::settingsFileExists() const
 {
-    // Follows a symbolic link; true only for an ordinary file.
+    // Follows a symbolic link; true only for an ordinary file, whatever its
+    // name.
     const QFileInfo info(path());
     return info.exists() && info.isFile() && info.size() > 0;
 }

@@ -30,9 +30,12 @@ public:
     explicit SettingsStore(QString path, QLocale locale = QLocale::system());
 
     QString path() const { return path_; }
-    // True only for an ordinary, non-hidden file at path() that holds at
-    // least one byte; a folder of that name, a hidden file or an empty file
-    // counts as missing (no save ever writes an empty file).
+    // True only for an ordinary file at path() (a link is followed) that
+    // holds at least one byte; a folder of that name, anything else that is
+    // no ordinary file, and an empty file count as missing (no save ever
+    // writes an empty file). A name that starts with a dot (--settings
+    // ~/.alarms.txt) only keeps the file out of listings: it counts like any
+    // other.
     bool settingsFileExists() const;
 
     // Deletes the temporary files that saves killed half-way left beside

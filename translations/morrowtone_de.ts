@@ -15,12 +15,9 @@
         <source>Alarm</source>
         <translation>Wecker</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>Verpasster Wecker</numerusform>
-            <numerusform>Verpasste Wecker</numerusform>
-        </translation>
+        <translation>Verpasster Wecker</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -37,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>Nächster Wecker: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Verpasste Wecker</translation>
     </message>
 </context>
 <context>
@@ -196,7 +197,7 @@
     </message>
     <message>
         <source>Donate Money!</source>
-        <translation>Spenden Sie!</translation>
+        <translation>Jetzt spenden!</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
@@ -204,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>WAV-Klang abspielen</translation>
+        <translation>WAV-Datei abspielen</translation>
     </message>
     <message>
         <source>Wave File</source>
@@ -256,7 +257,7 @@
     </message>
     <message>
         <source>Fade Volume</source>
-        <translation>Lautstärke einblenden</translation>
+        <translation>Lautstärke langsam erhöhen</translation>
     </message>
     <message>
         <source>AutoSave</source>
@@ -286,7 +287,7 @@
     <name>morrowtone::TimeText</name>
     <message>
         <source>Current Time: %1</source>
-        <translation>Aktuelle Zeit: %1</translation>
+        <translation>Aktuelle Uhrzeit: %1</translation>
     </message>
 </context>
 <context>

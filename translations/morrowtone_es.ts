@@ -15,12 +15,9 @@
         <source>Alarm</source>
         <translation>Alarma</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>Alarma perdida</numerusform>
-            <numerusform>Alarmas perdidas</numerusform>
-        </translation>
+        <translation>Alarma perdida</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -37,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>Próxima alarma: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Alarmas perdidas</translation>
     </message>
 </context>
 <context>
@@ -59,7 +60,7 @@
     </message>
     <message>
         <source>Keep the settings in &lt;file&gt; instead of the usual place.</source>
-        <translation>Guardar la configuración en &lt;file&gt; en lugar de en el lugar habitual.</translation>
+        <translation>Guardar la configuración en &lt;file&gt; en vez de en la ubicación habitual.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -164,7 +165,7 @@
     </message>
     <message>
         <source>Start at Login</source>
-        <translation>Iniciar al iniciar sesión</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -204,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>Reproducir un sonido WAV</translation>
+        <translation>Reproducir un archivo WAV</translation>
     </message>
     <message>
         <source>Wave File</source>

@@ -15,12 +15,9 @@
         <source>Alarm</source>
         <translation>Alarme</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>Alarme manquée</numerusform>
-            <numerusform>Alarmes manquées</numerusform>
-        </translation>
+        <translation>Alarme manquée</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -37,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>Prochaine alarme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Alarmes manquées</translation>
     </message>
 </context>
 <context>
@@ -176,19 +177,19 @@
     </message>
     <message>
         <source>First Alarm Time:</source>
-        <translation>Première heure d’alarme&#xa0;:</translation>
+        <translation>Heure de la première alarme&#xa0;:</translation>
     </message>
     <message>
         <source>First Alarm Time</source>
-        <translation>Première heure d’alarme&#xa0;</translation>
+        <translation>Heure de la première alarme</translation>
     </message>
     <message>
         <source>Second Alarm Time:</source>
-        <translation>Deuxième heure d’alarme&#xa0;:</translation>
+        <translation>Heure de la deuxième alarme&#xa0;:</translation>
     </message>
     <message>
         <source>Second Alarm Time</source>
-        <translation>Deuxième heure d’alarme&#xa0;</translation>
+        <translation>Heure de la deuxième alarme</translation>
     </message>
     <message>
         <source>by the Morrowtone developers</source>
@@ -204,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>Jouer un son WAV</translation>
+        <translation>Lire un fichier WAV</translation>
     </message>
     <message>
         <source>Wave File</source>
@@ -224,7 +225,7 @@
     </message>
     <message>
         <source>Track To Play</source>
-        <translation>Piste à lire&#xa0;</translation>
+        <translation>Piste à lire</translation>
     </message>
     <message>
         <source>Run A File</source>
@@ -248,7 +249,7 @@
     </message>
     <message>
         <source>Alarm Volume</source>
-        <translation>Volume de l’alarme&#xa0;</translation>
+        <translation>Volume de l’alarme</translation>
     </message>
     <message>
         <source>Press A Key</source>

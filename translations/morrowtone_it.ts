@@ -15,12 +15,9 @@
         <source>Alarm</source>
         <translation>Sveglia</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>Sveglia persa</numerusform>
-            <numerusform>Sveglie perse</numerusform>
-        </translation>
+        <translation>Sveglia persa</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -37,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>Prossima sveglia: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Sveglie perse</translation>
     </message>
 </context>
 <context>
@@ -204,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>Riproduci un suono WAV</translation>
+        <translation>Riproduci un file WAV</translation>
     </message>
     <message>
         <source>Wave File</source>

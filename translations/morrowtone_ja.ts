@@ -15,11 +15,9 @@
         <source>Alarm</source>
         <translation>アラーム</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>見逃したアラーム</numerusform>
-        </translation>
+        <translation>見逃したアラーム</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -36,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>次のアラーム: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>見逃したアラーム</translation>
     </message>
 </context>
 <context>
@@ -84,7 +86,7 @@
     <name>morrowtone::DbusAlarmNotifier</name>
     <message>
         <source>Morrowtone has quit</source>
-        <translation>Morrowtone を終了しました</translation>
+        <translation>Morrowtone は終了しました</translation>
     </message>
     <message>
         <source>Alarms will not ring until Morrowtone is started again.</source>
@@ -203,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>WAV サウンドを再生</translation>
+        <translation>WAV ファイルを再生</translation>
     </message>
     <message>
         <source>Wave File</source>
@@ -251,11 +253,11 @@
     </message>
     <message>
         <source>Press A Key</source>
-        <translation>キーを押す</translation>
+        <translation>キーを押してください</translation>
     </message>
     <message>
         <source>Fade Volume</source>
-        <translation>フェードイン</translation>
+        <translation>音量を徐々に上げる</translation>
     </message>
     <message>
         <source>AutoSave</source>

@@ -15,12 +15,9 @@
         <source>Alarm</source>
         <translation>Alarm</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>Gemist alarm</numerusform>
-            <numerusform>Gemiste alarmen</numerusform>
-        </translation>
+        <translation>Gemist alarm</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -37,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>Volgend alarm: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Gemiste alarmen</translation>
     </message>
 </context>
 <context>
@@ -196,7 +197,7 @@
     </message>
     <message>
         <source>Donate Money!</source>
-        <translation>Doneer geld!</translation>
+        <translation>Doneer nu!</translation>
     </message>
     <message>
         <source>Alarm Actions</source>
@@ -204,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>Een WAV-geluid afspelen</translation>
+        <translation>Een WAV-bestand afspelen</translation>
     </message>
     <message>
         <source>Wave File</source>
@@ -256,7 +257,7 @@
     </message>
     <message>
         <source>Fade Volume</source>
-        <translation>Volume geleidelijk</translation>
+        <translation>Volume geleidelijk verhogen</translation>
     </message>
     <message>
         <source>AutoSave</source>
@@ -293,11 +294,11 @@
     <name>morrowtone::UpDown</name>
     <message>
         <source>Step Up</source>
-        <translation>Omhoog</translation>
+        <translation>Verhogen</translation>
     </message>
     <message>
         <source>Step Down</source>
-        <translation>Omlaag</translation>
+        <translation>Verlagen</translation>
     </message>
 </context>
 </TS>

@@ -15,13 +15,9 @@
         <source>Alarm</source>
         <translation>Alarm</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>Pominięty alarm</numerusform>
-            <numerusform>Pominięte alarmy</numerusform>
-            <numerusform>Pominięte alarmy</numerusform>
-        </translation>
+        <translation>Pominięty alarm</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -38,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>Następny alarm: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Pominięte alarmy</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>Odtwórz dźwięk WAV</translation>
+        <translation>Odtwórz plik WAV</translation>
     </message>
     <message>
         <source>Wave File</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Fade Volume</source>
-        <translation>Stopniowa głośność</translation>
+        <translation>Narastająca głośność</translation>
     </message>
     <message>
         <source>AutoSave</source>
@@ -287,7 +287,7 @@
     <name>morrowtone::TimeText</name>
     <message>
         <source>Current Time: %1</source>
-        <translation>Bieżący czas: %1</translation>
+        <translation>Aktualna godzina: %1</translation>
     </message>
 </context>
 <context>

@@ -15,12 +15,9 @@
         <source>Alarm</source>
         <translation>Alarme</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>Alarme perdido</numerusform>
-            <numerusform>Alarmes perdidos</numerusform>
-        </translation>
+        <translation>Alarme perdido</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -37,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>Próximo alarme: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Alarmes perdidos</translation>
     </message>
 </context>
 <context>
@@ -164,7 +165,7 @@
     </message>
     <message>
         <source>Start at Login</source>
-        <translation>Iniciar ao entrar</translation>
+        <translation>Iniciar ao fazer login</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -204,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>Tocar um som WAV</translation>
+        <translation>Tocar um arquivo WAV</translation>
     </message>
     <message>
         <source>Wave File</source>

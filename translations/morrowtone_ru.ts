@@ -15,13 +15,9 @@
         <source>Alarm</source>
         <translation>Будильник</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>Пропущенный будильник</numerusform>
-            <numerusform>Пропущенные будильники</numerusform>
-            <numerusform>Пропущенные будильники</numerusform>
-        </translation>
+        <translation>Пропущенный будильник</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -38,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>Следующий будильник: %1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>Пропущенные будильники</translation>
     </message>
 </context>
 <context>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Start minimised to the tray (minimised, when there is no tray).</source>
-        <translation>Запустить свёрнутым в системный лоток (свёрнутым, если лотка нет).</translation>
+        <translation>Запустить свёрнутым в область уведомлений (свёрнутым, если её нет).</translation>
     </message>
     <message>
         <source>Keep the settings in &lt;file&gt; instead of the usual place.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation>Восстановить</translation>
+        <translation>Показать окно</translation>
     </message>
     <message>
         <source>Start at Login</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>Воспроизвести звук WAV</translation>
+        <translation>Воспроизвести файл WAV</translation>
     </message>
     <message>
         <source>Wave File</source>

@@ -15,11 +15,9 @@
         <source>Alarm</source>
         <translation>闹钟</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <source>Missed alarm</source>
-        <translation>
-            <numerusform>错过的闹钟</numerusform>
-        </translation>
+        <translation>错过的闹钟</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -36,6 +34,10 @@
     <message>
         <source>Next alarm: %1</source>
         <translation>下一个闹钟：%1</translation>
+    </message>
+    <message>
+        <source>Missed alarms</source>
+        <translation>错过的闹钟</translation>
     </message>
 </context>
 <context>
@@ -159,7 +161,7 @@
     </message>
     <message>
         <source>Restore</source>
-        <translation>还原</translation>
+        <translation>显示窗口</translation>
     </message>
     <message>
         <source>Start at Login</source>
@@ -171,7 +173,7 @@
     </message>
     <message>
         <source>Wake Up Settings</source>
-        <translation>唤醒设置</translation>
+        <translation>闹钟设置</translation>
     </message>
     <message>
         <source>First Alarm Time:</source>
@@ -199,11 +201,11 @@
     </message>
     <message>
         <source>Alarm Actions</source>
-        <translation>闹钟动作</translation>
+        <translation>闹钟响起时</translation>
     </message>
     <message>
         <source>Play A Wave Sound</source>
-        <translation>播放 WAV 声音</translation>
+        <translation>播放 WAV 文件</translation>
     </message>
     <message>
         <source>Wave File</source>

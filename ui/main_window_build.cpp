@@ -7,8 +7,8 @@
 #include "clickable_label.h"
 #include "engine/time_text.h"
 #include "frame_style.h"
+#include "main_window_geometry.h"
 #include "time_box.h"
-#include "twips.h"
 #include "up_down.h"
 #include "volume_slider.h"
 #include "window_fonts.h"
@@ -31,10 +31,6 @@
 namespace morrowtone {
 
 namespace {
-
-// Design client area of the window, in twips.
-constexpr int kClientWidth = 8175;
-constexpr int kClientHeight = 4005;
 
 // One tab's page. Its children are placed relative to the tab control (the
 // design measures them from the control's corner, tab strip included), so
@@ -194,6 +190,16 @@ template<typename W> W *named(W *widget, const char *name)
 // mostly the caption of the label beside it.
 void spoken(QWidget *widget, const QString &name) { widget->setAccessibleName(name); }
 
+// A control's rectangle in the design, in pixels.
+QRect designed(const TwipScale &tw, design::Control control) { return tw.rect(design::place(control)); }
+
+// The space a check box's caption may take up to: the clearance before
+// `next`, the control beside it.
+int clearBefore(const QWidget *next, const TwipScale &tw) { return next->x() - tw.px(design::kCaptionClearance); }
+
+// The right edge of the contents of a frame's right side.
+int insideRight(const QWidget *frame, const TwipScale &tw) { return frame->width() - tw.px(design::kFrameInside); }
+
 // Widens a button to show its whole caption when there is room up to
 // `right`.
 void fitButton(QPushButton *button, int right)
@@ -218,6 +224,48 @@ void fitWrapped(QLabel *label)
     label->setFont(font);
 }
 
+// The parts of a file row of a day's "Alarm Actions": a check box, the
+// path beside it and the "... " button that picks the path. The wave-file
+// row and the run-a-file row differ only in these and in their captions.
+struct FileRowParts {
+    design::Control box, path, pick;
+    // Their object names.
+    const char *boxName, *pathName, *pickName;
+};
+constexpr FileRowParts kWaveFileRow{design::playWaveBox, design::waveFileEdit, design::pickWaveButton,
+                                    "playWaveBox",       "waveFileEdit",       "pickWaveButton"};
+constexpr FileRowParts kRunFileRow{design::runFileBox, design::runFileEdit, design::pickRunFileButton,
+                                   "runFileBox",       "runFileEdit",       "pickRunFileButton"};
+
+struct FileRow {
+    QCheckBox *box;
+    QLineEdit *path;
+    QPushButton *pick;
+};
+
+// Builds day `day`'s file row in `frame`: the path moves right as far as
+// the check boxes grew and takes the rest of the frame's growth; the button
+// stays at the frame's right end. `caption` is the check box's; the path
+// and the button are heard as `spokenPath` and `spokenPick`.
+FileRow buildFileRow(const FileRowParts &parts, int day, QGroupBox *frame, const TwipScale &tw, const CaptionRoom &room,
+                     const QString &caption, const QString &spokenPath, const QString &spokenPick)
+{
+    FileRow row{};
+    row.box = named(new CheckBox(caption, frame), parts.boxName, day);
+    row.box->setGeometry(designed(tw, parts.box));
+    row.path = named(new QLineEdit(frame), parts.pathName, day);
+    spoken(row.path, spokenPath);
+    row.path->setGeometry(
+        designed(tw, parts.path).translated(room.actionChecks, 0).adjusted(0, 0, room.page - room.actionChecks, 0));
+    row.pick = named(new QPushButton(QStringLiteral("... "), frame), parts.pickName, day);
+    spoken(row.pick, spokenPick);
+    row.pick->setGeometry(designed(tw, parts.pick).translated(room.page, 0));
+    row.pick->setFont(windowFont(8.25, true));
+    row.pick->setAutoDefault(false);
+    fitCheck(row.box, clearBefore(row.path, tw));
+    return row;
+}
+
 } // namespace
 
 void MainWindow::buildControls()
@@ -230,8 +278,8 @@ void MainWindow::buildControls()
     for (int d = 0; d < kDaysPerWeek; ++d)
         tabCaptions << dayTabCaption(d);
     room_ = CaptionRoom::measure(this, dayTabs, tabCaptions, captions_, locale_, tw);
-    setFixedSize(tw.px(kClientWidth) + room_.page + room_.options, tw.px(kClientHeight));
-    dayTabs->setGeometry(tw.rect(45, 120, 6375, 3855).adjusted(0, 0, room_.page, 0));
+    setFixedSize(designed(tw, design::window).size() + QSize(room_.page + room_.options, 0));
+    dayTabs->setGeometry(designed(tw, design::dayTabs).adjusted(0, 0, room_.page, 0));
     dayTabs->setUsesScrollButtons(false);
     dayTabs->setElideMode(Qt::ElideNone);
     spoken(dayTabs, tr("Days"));
@@ -251,7 +299,7 @@ void MainWindow::buildControls()
 
     // Lies wholly below the client area: never seen, yet it takes the focus.
     hiddenStopButton = named(new QPushButton(QStringLiteral("Command2"), this), "hiddenStopButton");
-    hiddenStopButton->setGeometry(tw.rect(3840, 5040, 615, 735));
+    hiddenStopButton->setGeometry(designed(tw, design::hiddenStopButton));
     hiddenStopButton->setAutoDefault(false);
     hiddenStopButton->setDefault(false);
     // Its caption stays as designed; a screen reader says what it does.
@@ -276,101 +324,89 @@ void MainWindow::buildDayTab(int d)
     const TwipScale tw(logicalDpiX());
     const auto i = static_cast<std::size_t>(d);
     auto *page = static_cast<DayPage *>(dayTabs->widget(d));
+    const CaptionRoom &room = room_;
 
     // "Wake Up Settings"
-    const CaptionRoom &room = room_;
     wakeUpFrame[i] = named(makeFrame(captions_.wakeUpSettings, page), "wakeUpFrame", d);
-    page->place(wakeUpFrame[i], tw.rect(120, 480, 6135, 1455).adjusted(0, 0, room.page, 0));
+    page->place(wakeUpFrame[i], designed(tw, design::wakeUpFrame).adjusted(0, 0, room.page, 0));
     QGroupBox *wake = wakeUpFrame[i];
 
     firstAlarmOnBox[i] = named(new CheckBox(captions_.firstAlarmTime, wake), "firstAlarmOnBox", d);
-    firstAlarmOnBox[i]->setGeometry(tw.rect(120, 360, 1815, 195));
+    firstAlarmOnBox[i]->setGeometry(designed(tw, design::firstAlarmOnBox));
     firstAlarmTimeBox[i] = named(new TimeBox(QTime(7, 0, 0), locale_, wake), "firstAlarmTimeBox", d);
     spoken(firstAlarmTimeBox[i], tr("First Alarm Time"));
-    firstAlarmTimeBox[i]->setGeometry(tw.rect(2040, 240, 1425, 315).translated(room.wakeChecks, 0));
+    firstAlarmTimeBox[i]->setGeometry(designed(tw, design::firstAlarmTimeBox).translated(room.wakeChecks, 0));
     secondAlarmOnBox[i] = named(new CheckBox(captions_.secondAlarmTime, wake), "secondAlarmOnBox", d);
-    secondAlarmOnBox[i]->setGeometry(tw.rect(120, 840, 1815, 195));
+    secondAlarmOnBox[i]->setGeometry(designed(tw, design::secondAlarmOnBox));
     secondAlarmTimeBox[i] = named(new TimeBox(QTime(7, 15, 0), locale_, wake), "secondAlarmTimeBox", d);
     spoken(secondAlarmTimeBox[i], tr("Second Alarm Time"));
-    secondAlarmTimeBox[i]->setGeometry(tw.rect(2040, 720, 1425, 315).translated(room.wakeChecks, 0));
+    secondAlarmTimeBox[i]->setGeometry(designed(tw, design::secondAlarmTimeBox).translated(room.wakeChecks, 0));
 
     clockLineLabel[i] = named(new QLabel(clockLine(formatLongTime(QTime(0, 0), locale_)), wake), "clockLineLabel", d);
-    clockLineLabel[i]->setGeometry(tw.rect(120, 1150, 3375, 255).adjusted(0, 0, room.clockLine, 0));
+    clockLineLabel[i]->setGeometry(designed(tw, design::clockLineLabel).adjusted(0, 0, room.clockLine, 0));
     clockLineLabel[i]->setFont(heavyFont(9.75));
 
+    // The about column moves right as far as what lies before it grew.
+    const auto aboutAt = [&](design::Control control) { return designed(tw, control).translated(room.wakeShift(), 0); };
     programNameLabel[i] = named(new QLabel(QStringLiteral("Morrowtone"), wake), "programNameLabel", d);
-    programNameLabel[i]->setGeometry(tw.rect(3960, 240, 2055, 255).translated(room.wakeShift(), 0));
+    programNameLabel[i]->setGeometry(aboutAt(design::programNameLabel));
     programNameLabel[i]->setFont(windowFont(9.75, true));
     colour(programNameLabel[i], QColor(192, 0, 0));
 
     developersLabel[i] = named(new QLabel(captions_.developers, wake), "developersLabel", d);
-    developersLabel[i]->setGeometry(tw.rect(3960, 480, 2055, 255).translated(room.wakeShift(), 0));
+    developersLabel[i]->setGeometry(aboutAt(design::developersLabel));
 
     const QColor linkBlue(0, 0, 192);
     mailAddressLink[i] = named(new ClickableLabel(services_.links.mailAddress, wake), "mailAddressLink", d);
-    mailAddressLink[i]->setGeometry(tw.rect(3960, 720, 1695, 255).translated(room.wakeShift(), 0));
+    mailAddressLink[i]->setGeometry(aboutAt(design::mailAddressLink));
     colour(mailAddressLink[i], linkBlue);
     webPageLink[i] = named(new ClickableLabel(shownAddress(services_.links.webPage), wake), "webPageLink", d);
-    webPageLink[i]->setGeometry(tw.rect(3960, 960, 1935, 255).translated(room.wakeShift(), 0));
+    webPageLink[i]->setGeometry(aboutAt(design::webPageLink));
     colour(webPageLink[i], linkBlue);
     donateLink[i] = named(new ClickableLabel(captions_.donate, wake), "donateLink", d);
-    donateLink[i]->setGeometry(tw.rect(3960, 1200, 1935, 255).translated(room.wakeShift(), 0));
+    donateLink[i]->setGeometry(aboutAt(design::donateLink));
     colour(donateLink[i], linkBlue);
     // The about texts are set at build time; keep each within the frame.
     fitColumn({programNameLabel[i], developersLabel[i], mailAddressLink[i], webPageLink[i], donateLink[i]},
-              tw.px(3540) + room.wakeShift(), wakeUpFrame[i]->width() - tw.px(60));
-    fitCheck(firstAlarmOnBox[i], firstAlarmTimeBox[i]->x() - tw.px(30));
-    fitCheck(secondAlarmOnBox[i], secondAlarmTimeBox[i]->x() - tw.px(30));
+              tw.px(design::kAboutColumnLeftmost) + room.wakeShift(), insideRight(wake, tw));
+    fitCheck(firstAlarmOnBox[i], clearBefore(firstAlarmTimeBox[i], tw));
+    fitCheck(secondAlarmOnBox[i], clearBefore(secondAlarmTimeBox[i], tw));
     keepInsideFrame(wake);
 
     // "Alarm Actions"
     actionsFrame[i] = named(makeFrame(captions_.alarmActions, page), "actionsFrame", d);
-    page->place(actionsFrame[i], tw.rect(120, 2040, 6135, 1695).adjusted(0, 0, room.page, 0));
-    // Beside the check boxes: moved by their growth; the file boxes take
-    // the rest of the frame's growth.
-    const int shift = room.actionChecks;
-    const int boxGrowth = room.page - shift;
+    page->place(actionsFrame[i], designed(tw, design::actionsFrame).adjusted(0, 0, room.page, 0));
     QGroupBox *act = actionsFrame[i];
+    // Beside the check boxes: moved by their growth.
+    const int shift = room.actionChecks;
 
-    playWaveBox[i] = named(new CheckBox(captions_.playWave, act), "playWaveBox", d);
-    playWaveBox[i]->setGeometry(tw.rect(120, 240, 1815, 255));
-    waveFileEdit[i] = named(new QLineEdit(act), "waveFileEdit", d);
-    spoken(waveFileEdit[i], tr("Wave File"));
-    waveFileEdit[i]->setGeometry(tw.rect(2040, 200, 3615, 285).translated(shift, 0).adjusted(0, 0, boxGrowth, 0));
-    pickWaveButton[i] = named(new QPushButton(QStringLiteral("... "), act), "pickWaveButton", d);
-    spoken(pickWaveButton[i], tr("Choose Wave File"));
-    pickWaveButton[i]->setGeometry(tw.rect(5700, 240, 375, 255).translated(room.page, 0));
-    pickWaveButton[i]->setFont(windowFont(8.25, true));
-    pickWaveButton[i]->setAutoDefault(false);
+    const FileRow wave
+        = buildFileRow(kWaveFileRow, d, act, tw, room, captions_.playWave, tr("Wave File"), tr("Choose Wave File"));
+    playWaveBox[i] = wave.box;
+    waveFileEdit[i] = wave.path;
+    pickWaveButton[i] = wave.pick;
 
     playCdBox[i] = named(new CheckBox(captions_.playCd, act), "playCdBox", d);
-    playCdBox[i]->setGeometry(tw.rect(120, 790, 1815, 255));
+    playCdBox[i]->setGeometry(designed(tw, design::playCdBox));
     trackToPlayLabel[i] = named(new QLabel(captions_.trackToPlay, act), "trackToPlayLabel", d);
     trackToPlayLabel[i]->setGeometry(
-        tw.rect(2040, 790, 1095, 255).translated(shift, 0).adjusted(0, 0, room.trackLabel, 0));
+        designed(tw, design::trackToPlayLabel).translated(shift, 0).adjusted(0, 0, room.trackLabel, 0));
     trackEdit[i] = named(new QLineEdit(QStringLiteral("1"), act), "trackEdit", d);
     spoken(trackEdit[i], tr("Track To Play"));
-    trackEdit[i]->setGeometry(tw.rect(3120, 740, 375, 285).translated(shift + room.trackLabel, 0));
+    trackEdit[i]->setGeometry(designed(tw, design::trackEdit).translated(shift + room.trackLabel, 0));
     trackArrows[i] = named(new UpDown(act), "trackArrows", d);
     spoken(trackArrows[i], tr("Track To Play"));
-    trackArrows[i]->setGeometry(tw.rect(3480, 735, 255, 285).translated(shift + room.trackLabel, 0));
+    trackArrows[i]->setGeometry(designed(tw, design::trackArrows).translated(shift + room.trackLabel, 0));
     trackArrows[i]->setBuddy(trackEdit[i]);
     trackArrows[i]->setMinimum(1);
     trackArrows[i]->setMaximum(10);
 
-    runFileBox[i] = named(new CheckBox(captions_.runFile, act), "runFileBox", d);
-    runFileBox[i]->setGeometry(tw.rect(120, 1365, 1815, 255));
-    runFileEdit[i] = named(new QLineEdit(act), "runFileEdit", d);
-    spoken(runFileEdit[i], tr("File To Run"));
-    runFileEdit[i]->setGeometry(tw.rect(2040, 1320, 3615, 285).translated(shift, 0).adjusted(0, 0, boxGrowth, 0));
-    pickRunFileButton[i] = named(new QPushButton(QStringLiteral("... "), act), "pickRunFileButton", d);
-    spoken(pickRunFileButton[i], tr("Choose File To Run"));
-    pickRunFileButton[i]->setGeometry(tw.rect(5700, 1365, 375, 255).translated(room.page, 0));
-    pickRunFileButton[i]->setFont(windowFont(8.25, true));
-    pickRunFileButton[i]->setAutoDefault(false);
-    fitCheck(playWaveBox[i], waveFileEdit[i]->x() - tw.px(30));
-    fitCheck(playCdBox[i], trackToPlayLabel[i]->x() - tw.px(30));
-    fitCheck(runFileBox[i], runFileEdit[i]->x() - tw.px(30));
+    const FileRow run
+        = buildFileRow(kRunFileRow, d, act, tw, room, captions_.runFile, tr("File To Run"), tr("Choose File To Run"));
+    runFileBox[i] = run.box;
+    runFileEdit[i] = run.path;
+    pickRunFileButton[i] = run.pick;
+    fitCheck(playCdBox[i], clearBefore(trackToPlayLabel[i], tw));
     keepInsideFrame(act);
 }
 
@@ -379,16 +415,17 @@ void MainWindow::buildOptions()
     const TwipScale tw(logicalDpiX());
     const CaptionRoom &room = room_;
     optionsFrame = named(makeFrame(captions_.options, this), "optionsFrame");
-    optionsFrame->setGeometry(tw.rect(6550, 120, 1575, 3855).translated(room.page, 0).adjusted(0, 0, room.options, 0));
+    optionsFrame->setGeometry(
+        designed(tw, design::optionsFrame).translated(room.page, 0).adjusted(0, 0, room.options, 0));
 
     alarmVolumeLabel = named(new QLabel(captions_.alarmVolume, optionsFrame), "alarmVolumeLabel");
-    alarmVolumeLabel->setGeometry(tw.rect(120, 240, 1095, 255).adjusted(0, 0, room.volumeLabel, 0));
+    alarmVolumeLabel->setGeometry(designed(tw, design::alarmVolumeLabel).adjusted(0, 0, room.volumeLabel, 0));
     alarmVolumeSlider = named(new VolumeSlider(optionsFrame), "alarmVolumeSlider");
     spoken(alarmVolumeSlider, tr("Alarm Volume"));
-    alarmVolumeSlider->setGeometry(tw.rect(1200, 120, 255, 2535).translated(room.volumeLabel, 0));
+    alarmVolumeSlider->setGeometry(designed(tw, design::alarmVolumeSlider).translated(room.volumeLabel, 0));
 
     pressAKeyPrompt = named(new QLabel(captions_.pressAKey, optionsFrame), "pressAKeyPrompt");
-    pressAKeyPrompt->setGeometry(tw.rect(120, 720, 1095, 1455).adjusted(0, 0, room.volumeLabel, 0));
+    pressAKeyPrompt->setGeometry(designed(tw, design::pressAKeyPrompt).adjusted(0, 0, room.volumeLabel, 0));
     pressAKeyPrompt->setAlignment(Qt::AlignCenter);
     pressAKeyPrompt->setWordWrap(true);
     pressAKeyPrompt->setFont(windowFont(19.5));
@@ -397,15 +434,15 @@ void MainWindow::buildOptions()
     pressAKeyPrompt->hide();
 
     fadeVolumeBox = named(new CheckBox(captions_.fadeVolume, optionsFrame), "fadeVolumeBox");
-    fadeVolumeBox->setGeometry(tw.rect(120, 2640, 1335, 255));
+    fadeVolumeBox->setGeometry(designed(tw, design::fadeVolumeBox));
     autoSaveBox = named(new CheckBox(captions_.autoSave, optionsFrame), "autoSaveBox");
-    autoSaveBox->setGeometry(tw.rect(120, 3000, 1095, 255));
-    fitCheck(fadeVolumeBox, optionsFrame->width() - tw.px(60));
-    fitCheck(autoSaveBox, optionsFrame->width() - tw.px(60));
+    autoSaveBox->setGeometry(designed(tw, design::autoSaveBox));
+    fitCheck(fadeVolumeBox, insideRight(optionsFrame, tw));
+    fitCheck(autoSaveBox, insideRight(optionsFrame, tw));
     saveSettingsButton = named(new QPushButton(captions_.saveSettings, optionsFrame), "saveSettingsButton");
-    saveSettingsButton->setGeometry(tw.rect(120, 3360, 1335, 375));
+    saveSettingsButton->setGeometry(designed(tw, design::saveSettingsButton).adjusted(0, 0, room.saveButton, 0));
     saveSettingsButton->setAutoDefault(false);
-    fitButton(saveSettingsButton, optionsFrame->width() - tw.px(60));
+    fitButton(saveSettingsButton, insideRight(optionsFrame, tw));
     keepInsideFrame(optionsFrame);
 }
 

@@ -24,13 +24,18 @@ struct WindowCaptions {
     QString alarmActions, playWave, playCd, trackToPlay, runFile;
 
     static WindowCaptions translated();
+    // The English source texts, whose room the design fits.
+    static WindowCaptions english();
 };
 
 // How many pixels wider than designed parts of the window must be for their
 // captions to show whole. The design's twips fit the English captions;
 // a longer translation widens its column, moves what lies to its right and
-// widens the frame, the tab control and the window to match. All zero when
-// every caption fits, as in English: then the window is exactly as designed.
+// widens the frame, the tab control and the window to match. A label keeps
+// the gap English leaves between its text and the control it names, a
+// button the room English leaves on either side of its caption. All zero
+// when every caption fits, as in English: then the window is exactly as
+// designed.
 struct CaptionRoom {
     int wakeChecks = 0;   // "First/Second Alarm Time:": the time boxes move right
     int clockLine = 0;    // the clock line widens
@@ -39,6 +44,7 @@ struct CaptionRoom {
     int trackLabel = 0;   // "Track To Play:" widens: the track box and its arrows move right
     int page = 0;         // the tab control, its pages and their two frames widen
     int volumeLabel = 0;  // "Alarm Volume:" (and the prompt below it) widens: the slider moves right
+    int saveButton = 0;   // "Save Settings" widens
     int options = 0;      // the options panel widens (volumeLabel included)
 
     // The room the captions need in `window`'s fonts and style; the strip

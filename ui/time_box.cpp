@@ -45,12 +45,14 @@ QString tidyDayPeriod(const QString &text)
 
 TimeBox::TimeBox(const QTime &initial, const QLocale &locale, QWidget *parent) : QTimeEdit(parent)
 {
+    // First: the settings below tell a screen reader of their changes, which
+    // has the box's interface made, and that must be the time box's own.
+    makeAccessible(this);
     setLocale(locale);
     setDisplayFormat(longTimeFormat(locale));
     setTime(initial);
     setWrapping(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    installTimeBoxAccessibility();
 }
 
 bool TimeBox::wholeTextSelected() const

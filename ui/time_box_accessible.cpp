@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
 
@@ -37,7 +38,8 @@ std::pair<int, int> pieceAt(const QString &text, int offset, QAccessible::TextBo
     return {std::max(start, 0), end < 0 ? length : end};
 }
 
-// A spin box whose text, its reading and its editing are its edit line's.
+// A spin box whose text, its reading and its editing are its edit line's,
+// stepped field by field.
 class TimeBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
@@ -58,6 +60,30 @@ public:
         if (t == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(t); // no value interface
+    }
+
+    // The actions: the widget's own and the steps, which the arrow keys
+    // also take.
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == increaseAction())
+            box()->stepUp();
+        else if (action == decreaseAction())
+            box()->stepDown();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == increaseAction())
+            return {QKeySequence(Qt::Key_Up).toString(QKeySequence::NativeText)};
+        if (action == decreaseAction())
+            return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
     }
 
     // The text interface, on the edit line.
@@ -133,6 +159,7 @@ public:
     }
 
 private:
+    TimeBox *box() const { return static_cast<TimeBox *>(widget()); }
     QLineEdit *edit() const { return widget()->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly); }
 
     static QString pieceText(const QString &all, std::pair<int, int> piece, int *start, int *end)
@@ -152,13 +179,16 @@ QAccessibleInterface *timeBoxFactory(const QString &className, QObject *object)
 
 } // namespace
 
-void installTimeBoxAccessibility()
+void makeAccessible(TimeBox *box)
 {
     static const bool installed = [] {
         QAccessible::installFactory(timeBoxFactory);
         return true;
     }();
     Q_UNUSED(installed);
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(box);
+    if (made && !dynamic_cast<TimeBoxAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made)); // the next question makes the box's own
 }
 
 } // namespace morrowtone

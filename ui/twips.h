@@ -6,6 +6,21 @@
 
 namespace morrowtone {
 
+// A rectangle in the window's design units, twips: its left and top edges
+// from its container's corner, its width and its height.
+struct TwipRect {
+    int left = 0, top = 0, width = 0, height = 0;
+
+    constexpr int right() const { return left + width; }
+    constexpr int bottom() const { return top + height; }
+    // Whether `inner`, measured from this rectangle's corner, lies wholly
+    // inside it.
+    constexpr bool contains(const TwipRect &inner) const
+    {
+        return inner.left >= 0 && inner.top >= 0 && inner.right() <= width && inner.bottom() <= height;
+    }
+};
+
 // Converts the window's design units, twips (1440 to the inch, 15 to the
 // pixel at 96 dots per inch), into pixels at the screen's logical DPI.
 class TwipScale {
@@ -17,6 +32,7 @@ public:
     {
         return QRect(px(left), px(top), px(width), px(height));
     }
+    QRect rect(const TwipRect &r) const { return rect(r.left, r.top, r.width, r.height); }
     double dpi() const { return dpi_; }
 
 private:

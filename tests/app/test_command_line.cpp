@@ -65,13 +65,27 @@ private slots:
         const QStringList german = {"Aufruf: ", "Morrowtone, ein Wecker für die ganze Woche.", "--settings <file>"};
         const QStringList english = {"Usage: ", "Morrowtone, a weekly alarm clock."};
         QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << german;
-        QTest::newRow("a country of no translation of its own") << QStringList{"LANG=de_AT.UTF-8"} << german;
+        // A variant without a file of its own takes its language's; Chinese
+        // its script's; Portuguese other than Brazil's has none yet.
+        QTest::newRow("de_AT: de") << QStringList{"LANG=de_AT.UTF-8"} << german;
+        QTest::newRow("fr_CA: fr") << QStringList{"LANG=fr_CA.UTF-8"}
+                                   << QStringList{"Morrowtone, un réveil pour toute la semaine."};
+        QTest::newRow("es_MX: es") << QStringList{"LANG=es_MX.UTF-8"}
+                                   << QStringList{"Morrowtone, un despertador para toda la semana."};
+        QTest::newRow("zh_HK: zh_TW") << QStringList{"LANG=zh_HK.UTF-8"}
+                                      << QStringList{"Morrowtone，按星期設定的鬧鐘。"};
+        QTest::newRow("zh_SG: zh_CN") << QStringList{"LANG=zh_SG.UTF-8"}
+                                      << QStringList{"Morrowtone，按星期设置的闹钟。"};
+        QTest::newRow("pt_PT: English") << QStringList{"LANG=pt_PT.UTF-8"} << english;
+        QTest::newRow("pt_PT, then pt: English") << QStringList{"LANG=pt_PT.UTF-8", "LANGUAGE=pt_PT:pt"} << english;
+        QTest::newRow("pt_BR, then pt: pt_BR") << QStringList{"LANG=pt_BR.UTF-8", "LANGUAGE=pt_BR:pt"}
+                                               << QStringList{"Morrowtone, um despertador para a semana inteira."};
         QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << german;
         QTest::newRow("LANGUAGE over LANG")
             << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=pt_BR"}
             << QStringList{"Uso: ", "Morrowtone, um despertador para a semana inteira."};
         QTest::newRow("LANGUAGE, a language without a translation first")
-            << QStringList{"LANG=C.UTF-8", "LANGUAGE=ko:zh_CN"} << QStringList{"Morrowtone，按星期设置的闹钟。"};
+            << QStringList{"LANG=C.UTF-8", "LANGUAGE=el:zh_CN"} << QStringList{"Morrowtone，按星期设置的闹钟。"};
         QTest::newRow("English listed first") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << english;
         QTest::newRow("C") << QStringList{"LANG=C"} << english;
     }

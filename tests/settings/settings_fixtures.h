@@ -13,33 +13,34 @@
 
 namespace morrowtone::test {
 
-inline QByteArray dayBlock(const char *on, const char *check)
+inline QByteArray dayBlock(const QByteArray &on, const QByteArray &check)
 {
     // first time, on, second time, on, wave?, wave file, CD?, track, run?, file
-    return QByteArray("7:00:00 AM\r\n") + on + "\r\n7:15:00 AM\r\n" + on + "\r\n" + check + "\r\n\r\n" + check
-        + "\r\n1\r\n" + check + "\r\n\r\n";
+    return "7:00:00 AM\r\n" + on + "\r\n7:15:00 AM\r\n" + on + "\r\n" + check + "\r\n\r\n" + check + "\r\n1\r\n" + check
+        + "\r\n\r\n";
+}
+
+// The default values as a file whose number lines `number` writes: both
+// alarms on Monday to Friday, off at the weekend, fade and AutoSave on,
+// volume 75.
+template<typename Number> QByteArray defaultValuesFile(Number number)
+{
+    QByteArray out = number("1") + "\r\n" + number("1") + "\r\n" + number("75") + "\r\n";
+    for (int d = 0; d < 7; ++d)
+        out += dayBlock(number(d < 5 ? "1" : "0"), number("0"));
+    return out;
 }
 
 // The file written when none exists: numbers bare.
 inline QByteArray expectedDefaultFile()
 {
-    QByteArray out = "1\r\n1\r\n75\r\n";
-    for (int d = 0; d < 5; ++d)
-        out += dayBlock("1", "0");
-    for (int d = 5; d < 7; ++d)
-        out += dayBlock("0", "0");
-    return out;
+    return defaultValuesFile([](const char *digits) { return QByteArray(digits); });
 }
 
 // The same values saved under English (United States): numbers with blanks.
 inline QByteArray expectedSavedDefaults()
 {
-    QByteArray out = " 1 \r\n 1 \r\n 75 \r\n";
-    for (int d = 0; d < 5; ++d)
-        out += dayBlock(" 1 ", " 0 ");
-    for (int d = 5; d < 7; ++d)
-        out += dayBlock(" 0 ", " 0 ");
-    return out;
+    return defaultValuesFile([](const char *digits) { return ' ' + QByteArray(digits) + ' '; });
 }
 
 inline QList<QByteArray> defaultLines()

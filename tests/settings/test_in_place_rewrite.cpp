@@ -102,6 +102,15 @@ bool rewrite(const QString &path, const QByteArray &data, Fault fault, int at)
     }
 }
 
+// How many system calls a rewrite of `old` with `now` at `path` makes; -1
+// when one without a fault does not leave `now` there.
+int callsOfRewrite(const QString &path, const QByteArray &old, const QByteArray &now)
+{
+    if (!writeAll(path, old) || !rewrite(path, now, Fault::None, -1) || readAll(path) != now)
+        return -1;
+    return Seam::calls;
+}
+
 qsizetype commonLength(const QByteArray &a, const QByteArray &b) { return std::min(a.size(), b.size()); }
 
 // Why bytes is not what a cut-short rewrite of old with new may leave; empty
@@ -148,11 +157,7 @@ private slots:
         QFETCH(QByteArray, now);
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.txt");
-
-        QVERIFY(writeAll(path, old));
-        QVERIFY(rewrite(path, now, Fault::None, -1));
-        QCOMPARE(readAll(path), now);
-        const int calls = Seam::calls;
+        const int calls = callsOfRewrite(path, old, now);
         QVERIFY(calls > 3);
 
         for (int at = 0; at < calls; ++at) {
@@ -176,10 +181,8 @@ private slots:
         QFETCH(QByteArray, now);
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.txt");
-
-        QVERIFY(writeAll(path, old));
-        QVERIFY(rewrite(path, now, Fault::None, -1));
-        const int calls = Seam::calls;
+        const int calls = callsOfRewrite(path, old, now);
+        QVERIFY(calls > 3);
         for (int at = 0; at < calls; ++at) {
             QVERIFY(writeAll(path, old));
             QVERIFY2(!rewrite(path, now, Fault::Fail, at), qPrintable(QString::number(at)));

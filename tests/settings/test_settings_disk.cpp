@@ -158,6 +158,22 @@ private slots:
         QCOMPARE(store.settingsFileExists(), exists);
     }
 
+    // A file whose name starts with a dot is no less there: start-up finds
+    // it, writes no defaults over it and reads what it holds.
+    void dotNamedFileIsThere()
+    {
+        QTemporaryDir dir;
+        const SettingsStore store(dir.filePath(".alarms.txt"), kUsEnglish);
+        ScheduleModel saved;
+        saved.options.alarmVolume = 40;
+        QVERIFY(store.SaveSettings(saved));
+        QVERIFY(store.settingsFileExists());
+        store.WriteDefaultSettings();
+        ScheduleModel loaded;
+        store.LoadSettings(loaded);
+        QCOMPARE(loaded.options.alarmVolume, 40);
+    }
+
     void failedSaveSaysWhyAndKeepsWhatWasThere_data()
     {
         QTest::addColumn<QString>("kind");

@@ -6,11 +6,13 @@
 
 #include "ui/clickable_label.h"
 #include "ui/time_box.h"
+#include "ui/time_box_accessible.h"
 #include "ui/up_down.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -116,7 +118,9 @@ private slots:
 
     // A time box is heard as its name and the time it shows, with no
     // numeric value (a time has none; Qt's own interface says "0" between 0
-    // and 0), and its text can be read.
+    // and 0), its text can be read, and it steps by the Increase and
+    // Decrease actions, an edit of the alarm. (Through AT-SPI itself, on
+    // every tab: test_time_box_screen_reader.)
     void timeBoxIsHeardAsItsTime()
     {
         WindowRig rig;
@@ -138,6 +142,33 @@ private slots:
         QCOMPARE(text->textAtOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("6"));
         QCOMPARE(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral(":"));
         QCOMPARE(std::pair(start, end), std::pair(1, 2));
+
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::decreaseAction()));
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(box->time(), QTime(7, 5, 4));
+        QCOMPARE(rig.model.week[0].secondAlarmTime, QTime(7, 5, 4));
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(rig.model.week[0].secondAlarmTime, QTime(5, 5, 4));
+    }
+
+    // Qt keeps the first interface made for a widget, and may make one while
+    // a time box is still being built as a plain time edit: a box that finds
+    // such a one takes its own in its place.
+    void timeBoxReplacesAnEarlierInterface()
+    {
+        TimeBox box(QTime(7, 0, 0));
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible(&box)));
+        QAccessible::registerAccessibleInterface(new QAccessibleWidget(&box, QAccessible::SpinBox));
+        QVERIFY(
+            !accessible(&box)->actionInterface()->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        makeAccessible(&box);
+        QVERIFY(
+            accessible(&box)->actionInterface()->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        QVERIFY(!accessible(&box)->valueInterface());
     }
 
     // No control is left without a name, the arrows included; the hidden

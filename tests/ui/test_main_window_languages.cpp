@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in every shipped language, and in a made-up one whose texts
 // are 40% longer and full of accented letters: the window shows every
-// caption whole with no control over another or over its frame's edge; the
+// caption whole with no control over another or over its frame's edge, and
+// keeps the English design's gaps beside captions and inside buttons; the
 // tray menu and the notifications (read back from dunst on a private bus)
 // speak the language; the settings file is the same whatever the language.
-// CTest runs windowFits again with QT_SCALE_FACTOR=2.
+// One window for each language; CTest runs the whole again with
+// QT_SCALE_FACTOR=2.
 #include "tests/support/test_bus.h"
 #include "window_rig.h"
 
@@ -24,12 +26,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 
 using namespace morrowtone;
@@ -37,9 +43,8 @@ using namespace morrowtone::test;
 
 namespace {
 
-const QStringList kShipped = {
-    QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),    QStringLiteral("it"), QStringLiteral("ja"),
-    QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
+const QStringList kShipped = {"cs", "da", "de", "es",    "fi", "fr", "hu", "it", "ja",    "ko",
+                              "nb", "nl", "pl", "pt_BR", "ru", "sv", "tr", "uk", "zh_CN", "zh_TW"};
 const QString kPseudo = QStringLiteral("pseudo");
 const QLocale kUs(QLocale::English, QLocale::UnitedStates);
 
@@ -147,6 +152,43 @@ void showEveryDay(MainWindow &form, const std::function<void(QList<QWidget *>)> 
     }
 }
 
+// Where a label's or a check box's caption text ends, in its parent.
+int captionEnd(QWidget *w)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->x() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(label->text());
+    auto *box = qobject_cast<QCheckBox *>(w);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return box->x() + contents.left() + box->fontMetrics().horizontalAdvance(box->text());
+}
+
+// The room between each caption's text and the control it names to its
+// right (Monday's and the options'), and on either side of the caption of
+// "Save Settings".
+using Gaps = std::map<QString, int>;
+Gaps gapsOf(MainWindow &form)
+{
+    static const std::pair<const char *, const char *> captioned[] = {{"firstAlarmOnBox", "firstAlarmTimeBox"},
+                                                                      {"secondAlarmOnBox", "secondAlarmTimeBox"},
+                                                                      {"playWaveBox", "waveFileEdit"},
+                                                                      {"playCdBox", "trackToPlayLabel"},
+                                                                      {"runFileBox", "runFileEdit"},
+                                                                      {"trackToPlayLabel", "trackEdit"}};
+    Gaps gaps;
+    for (const auto &[caption, named] : captioned)
+        gaps[QString::fromLatin1(caption)]
+            = control<QWidget>(form, named, 0)->x() - captionEnd(control<QWidget>(form, caption, 0));
+    gaps[QStringLiteral("alarmVolumeLabel")]
+        = control<QWidget>(form, "alarmVolumeSlider")->x() - captionEnd(control<QWidget>(form, "alarmVolumeLabel"));
+    auto *button = control<QPushButton>(form, "saveSettingsButton");
+    gaps[QStringLiteral("saveSettingsButton")]
+        = (button->width() - button->fontMetrics().horizontalAdvance(button->text())) / 2;
+    return gaps;
+}
+
 QString settingsFile(WindowRig &rig) { return rig.dir.filePath(QStringLiteral("settings.txt")); }
 
 MainWindow &shownWindow(WindowRig &rig)
@@ -162,7 +204,7 @@ MainWindow &shownWindow(WindowRig &rig)
 
 } // namespace
 
-class TestForm1Languages : public QObject {
+class TestMainWindowLanguages : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -174,18 +216,46 @@ private slots:
         MainWindow &form = shownWindow(rig);
         showEveryDay(form, [this](const QList<QWidget *> &controls) { englishOverlaps_.merge(overlapsOf(controls)); });
         englishSize_ = form.size();
+        englishGaps_ = gapsOf(form);
+        WindowRig english;
+        english.build().load();
+        englishFile_ = editAndSave(*english.form, english);
     }
 
     void shippedLanguages() { QCOMPARE(Translations::languagesIn(QStringLiteral(":/i18n")), kShipped); }
 
-    void windowFits_data() { languages(); }
-    void windowFits()
+    // Each language once: its window is built and shown, then checked for
+    // fit, its tray menu and its settings file; its notifications are read
+    // back from dunst.
+    void inEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : kShipped)
+            QTest::newRow(qPrintable(language)) << language;
+        QTest::newRow("pseudo") << kPseudo;
+    }
+    void inEveryLanguage()
     {
         QFETCH(QString, language);
         Language inForce(language);
         QCOMPARE(inForce.loaded(), language == kPseudo ? QString() : language);
         WindowRig rig;
         MainWindow &form = shownWindow(rig);
+        for (const auto &check : std::initializer_list<std::function<void()>>{
+                 [&] { windowFits(form); }, [&] { gapsKept(form); }, [&] { trayMenu(form); },
+                 [&] { notifications(language); }, [&] { settingsWhateverTheLanguage(rig, form); }}) {
+            check();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    // The window shows every caption whole, with no control over another
+    // or over its frame's edge; it is as tall as in English and at least as
+    // wide.
+    void windowFits(MainWindow &form)
+    {
         QVERIFY(form.width() >= englishSize_.width());
         QCOMPARE(form.height(), englishSize_.height());
         QCOMPARE(form.minimumSize(), form.maximumSize());
@@ -222,16 +292,26 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // A caption keeps to the control it names at least the gap English
+    // keeps there, or 3 px (the design's gap beside "Track To Play:") where
+    // English has more; "Save Settings" keeps on either side of its caption
+    // the room English has.
+    void gapsKept(MainWindow &form)
+    {
+        QStringList faults;
+        for (const auto &[caption, gap] : gapsOf(form)) {
+            const int english = englishGaps_.at(caption);
+            const int least = caption == QLatin1String("saveSettingsButton") ? english : std::min(english, 3);
+            if (gap < least)
+                faults << QStringLiteral("%1: %2 px, English %3 px").arg(caption).arg(gap).arg(english);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // The tray menu and tooltip speak the language; each menu item has its
     // own accelerator, if any.
-    void trayMenu_data() { languages(); }
-    void trayMenu()
+    static void trayMenu(MainWindow &form)
     {
-        QFETCH(QString, language);
-        Language inForce(language);
-        WindowRig rig;
-        MainWindow &form = rig.build();
-        form.load();
         QSet<QKeySequence> mnemonics;
         for (QAction *item : control<QMenu>(form, "trayMenu")->actions()) {
             const QString english
@@ -256,15 +336,11 @@ private slots:
 
     // The alarm's notification, the missed-alarm notice and the notice at
     // the end, as dunst shows them: translated words, the locale's day
-    // names, the plural form.
-    void notifications_data() { languages(); }
-    void notifications()
+    // names; one missed alarm or several, whatever their number.
+    static void notifications(const QString &language)
     {
-        QFETCH(QString, language);
         const QString address = testBusAddress(QStringLiteral(MORROWTONE_TEST_NOTIFY_BUS_DIR));
-        if (address.isEmpty())
-            QSKIP("no notification bus (run through ctest)");
-        Language inForce(language);
+        QVERIFY2(!address.isEmpty(), "no notification bus (run through ctest)");
         QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("languages-") + language);
         Dunst dunst(address);
         DbusAlarmNotifier notifier(bus, QStringLiteral("morrowtone"));
@@ -289,12 +365,18 @@ private slots:
         dunst.ctl({QStringLiteral("close-all")});
         QTRY_COMPARE(dunst.displayed(), 0);
         shown = dunst.latest();
-        const QString two = QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarm", nullptr, 2);
-        QCOMPARE(shown.value("summary").toString(), two);
+        const QString several = missedAlarmNotificationSummary(2);
+        QCOMPARE(shown.value("summary").toString(), several);
         QCOMPARE(shown.value("body").toString(), missed);
-        if (language != QLatin1String("ja") && language != QLatin1String("zh_CN") && language != kPseudo)
-            QVERIFY2(two != QCoreApplication::translate("morrowtone::AlarmTexts", "Missed alarm", nullptr, 1),
-                     qPrintable(two));
+        QVERIFY2(several != QLatin1String("Missed alarms"), qPrintable(several));
+        // The summary does not show the number: every number above one
+        // takes the same words (21 is not singular in Russian).
+        for (const int count : {3, 5, 11, 21, 22, 101})
+            QCOMPARE(missedAlarmNotificationSummary(count), several);
+        static const QStringList unmarkedPlural
+            = {QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), kPseudo};
+        if (!unmarkedPlural.contains(language))
+            QVERIFY2(several != missedAlarmNotificationSummary(1), qPrintable(several));
 
         // The notice at the program's end.
         notifier.programEnding(true);
@@ -313,48 +395,30 @@ private slots:
     // Saved by the window in any language (and its locale), the settings
     // load in US English with the same values; a US English file loaded
     // and saved again with any language in force is the same to the byte.
-    void settingsWhateverTheLanguage_data() { languages(); }
-    void settingsWhateverTheLanguage()
+    void settingsWhateverTheLanguage(WindowRig &rig, MainWindow &form)
     {
-        QFETCH(QString, language);
-        ScheduleModel saved;
-        QByteArray savedFile;
-        {
-            Language inForce(language);
-            WindowRig rig;
-            savedFile = editAndSave(rig);
-            saved = rig.model;
-        }
+        const QByteArray savedFile = editAndSave(form, rig);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.txt"));
         QVERIFY(writeAll(path, savedFile));
         ScheduleModel loaded;
         SettingsStore(path, kUs).LoadSettings(loaded);
-        QCOMPARE(loaded.week, saved.week);
-        QCOMPARE(loaded.options, saved.options);
+        QCOMPARE(loaded.week, rig.model.week);
+        QCOMPARE(loaded.options, rig.model.options);
 
-        WindowRig english;
-        const QByteArray englishFile = editAndSave(english);
-        Language inForce(language, kUs);
-        WindowRig rig;
-        QVERIFY(writeAll(settingsFile(rig), englishFile));
-        MainWindow &form = rig.build();
-        form.load();
-        control<QPushButton>(form, "saveSettingsButton")->click();
-        QCOMPARE(readAll(settingsFile(rig)), englishFile);
+        QLocale::setDefault(kUs);
+        WindowRig inUsEnglish;
+        QVERIFY(writeAll(settingsFile(inUsEnglish), englishFile_));
+        MainWindow &usForm = inUsEnglish.build();
+        usForm.load();
+        control<QPushButton>(usForm, "saveSettingsButton")->click();
+        QCOMPARE(readAll(settingsFile(inUsEnglish)), englishFile_);
     }
 
-private:
     Overlaps englishOverlaps_;
     QSize englishSize_;
-
-    static void languages()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &language : kShipped)
-            QTest::newRow(qPrintable(language)) << language;
-        QTest::newRow("pseudo") << kPseudo;
-    }
+    Gaps englishGaps_;
+    QByteArray englishFile_;
 
     // What keeps a control's caption from showing whole, if anything.
     static QString captionFault(QWidget *w)
@@ -395,11 +459,10 @@ private:
     }
 
     // Values of every kind the file holds, some not in plain ASCII, set
-    // through the window and saved by "Save Settings"; returns the file.
-    static QByteArray editAndSave(WindowRig &rig)
+    // through `form` (loaded) and saved by "Save Settings"; returns the
+    // file.
+    static QByteArray editAndSave(MainWindow &form, WindowRig &rig)
     {
-        MainWindow &form = rig.build();
-        form.load();
         form.buildAllDayTabs();
         control<TimeBox>(form, "firstAlarmTimeBox", 0)->setTime(QTime(6, 45, 30));
         control<TimeBox>(form, "secondAlarmTimeBox", 2)->setTime(QTime(18, 5, 0));
@@ -426,5 +489,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestForm1Languages)
+QTEST_MAIN(TestMainWindowLanguages)
 #include "test_main_window_languages.moc"

@@ -198,7 +198,7 @@ private slots:
         notifier.showMissed(QStringLiteral("Monday, 7:00:00 AM\nTuesday, 7:00:00 AM"));
         QTRY_COMPARE(service.calls.size(), 1);
         const FakeNotificationService::Call &call = service.calls.first();
-        QCOMPARE(call.summary, QStringLiteral("Missed alarm"));
+        QCOMPARE(call.summary, QStringLiteral("Missed alarms"));
         QCOMPARE(call.body, QStringLiteral("Monday, 7:00:00 AM\nTuesday, 7:00:00 AM"));
         QCOMPARE(call.actions, QStringList());
         QCOMPARE(call.hints.value("urgency").value<uchar>(), uchar(1));

@@ -85,6 +85,14 @@ void StatusNotifierWatcher::readNow()
     apply(reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
               ? qdbus_cast<QVariantMap>(reply.arguments().constFirst())
               : QVariantMap());
+    // A watcher that is there but slow to answer (a busy login) is asked
+    // again without waiting: it may not signal anything for a long time.
+    if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() != u"org.freedesktop.DBus.Error.ServiceUnknown"
+        && reply.errorName() != u"org.freedesktop.DBus.Error.NameHasNoOwner") {
+        qWarning("The StatusNotifier watcher did not answer at the start (%s); asked again",
+                 qPrintable(reply.errorName()));
+        read();
+    }
 }
 
 void StatusNotifierWatcher::read()

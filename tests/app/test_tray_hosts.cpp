@@ -41,10 +41,13 @@ using namespace morrowtone::test;
 namespace {
 
 // A window or the tray, from the moment the program is up (or a tray host
-// is ready, or gone): the program's own steps take a few tens of
-// milliseconds; the rest is a loaded machine's. Measured: see the closing
-// notes of the change that set it.
-constexpr int kReachMs = 2000;
+// is ready, or gone). The program's own steps take a few tens of
+// milliseconds; the rest is the machine's, and this test's own look at the
+// windows (a few X tools or bus calls each time). Measured into the tray,
+// 50 starts at login on each host with both cores kept busy: at most 1.9 s
+// (trayer), 0.4 s (LXQt), 0.1 s (sway), 1.7 s (GNOME Shell), medians
+// 0.6, 0.2, 0.03, 0.3 s.
+constexpr int kReachMs = 5000;
 // The program's check that the tray host took its icon.
 constexpr int kAcceptanceMs = 2000;
 // Between two samples of the program's state.

@@ -153,6 +153,20 @@ private slots:
         QVERIFY(watcher.listsOwnItem());
     }
 
+    // A watcher too slow to answer the first read (here one that cannot
+    // answer while the program waits for it) is read again without
+    // waiting, and then counts.
+    void watcherSlowAtTheStart()
+    {
+        FakeWatcher fake(fakeBus_);
+        QVERIFY(fake.start(true, {QStringLiteral("org.kde.StatusNotifierItem-%1-1").arg(pid_)}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not answer at the start")));
+        StatusNotifierWatcher watcher(trayBus_, pid_);
+        QVERIFY(!watcher.hostRegistered());
+        QTRY_VERIFY(watcher.hostRegistered());
+        QVERIFY(watcher.listsOwnItem());
+    }
+
     // The watcher ends (the panel ends) and starts again: no host, then a
     // host without the item, then the item once the program registers it.
     void watcherRestarts()

@@ -7,17 +7,18 @@
 namespace morrowtone {
 
 // The desktop notifications of alarms: the one of the alarm that rings, with
-// its "Stop" and "Snooze 10 Minutes" actions (a click on it stops the alarm
-// too), the notices of alarms that were missed, and the notice that the
-// program has quit. Every call but programEnding() returns at once; a
-// desktop without notifications simply shows none.
+// its "Stop" and "Snooze" actions (a click on it stops the alarm too), which
+// stays while the alarm rings, the notices of alarms that were missed, and
+// the notice that the program has quit. Every call but programEnding()
+// returns at once; a desktop without notifications simply shows none.
 class AlarmNotifier : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    // Shows the ringing alarm's notification with this body, in place of the
-    // one shown before, if any.
+    // Shows the ringing alarm's notification with this body (the alarm's day
+    // and time), in place of the one shown before, if any. Should the
+    // desktop let it expire, it is shown again until closeAlarm().
     virtual void showAlarm(const QString &body) = 0;
     // Closes the ringing alarm's notification, if one is shown.
     virtual void closeAlarm() = 0;
@@ -35,6 +36,9 @@ signals:
     // The user chose an action of the ringing alarm's notification.
     void stopRequested();
     void snoozeRequested();
+    // The user closed the ringing alarm's notification without choosing an
+    // action. It is no longer shown.
+    void closedByUser();
 };
 
 } // namespace morrowtone

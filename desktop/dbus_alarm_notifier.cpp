@@ -26,6 +26,14 @@ const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 constexpr uchar kUrgencyNormal = 1;
 constexpr uchar kUrgencyCritical = 2;
 
+// Reasons of NotificationClosed.
+constexpr uint kClosedExpired = 1;
+constexpr uint kClosedByUser = 2;
+
+// Servers that draw the "default" action as a button beside the others,
+// by the name GetServerInformation gives.
+bool drawsDefaultAsButton(const QString &serverName) { return serverName == u"lxqt-notificationd"; }
+
 } // namespace
 
 DbusAlarmNotifier::DbusAlarmNotifier(const QDBusConnection &bus, QString iconName, QString desktopEntry,
@@ -34,12 +42,21 @@ DbusAlarmNotifier::DbusAlarmNotifier(const QDBusConnection &bus, QString iconNam
 {
     if (!bus_.isConnected())
         return;
+    showAgain_ = new QTimer(this);
+    showAgain_->setSingleShot(true);
+    connect(showAgain_, &QTimer::timeout, this, [this] {
+        if (!ended_ && !alarmCallPending_ && alarmId_ == 0)
+            sendAlarm(alarmBody_);
+    });
     server_ = new BusNameOwner(bus_, kService, this);
     // The notifications die with the service that showed them; another
-    // owner's ids mean other notifications.
+    // owner's ids mean other notifications. Each owner is asked its name
+    // when it comes, long before an alarm, as a rule.
     connect(server_, &BusNameOwner::ownerChanged, this, [this] {
         if (alarmId_ != 0 && server_->isKnown() && server_->owner() != alarmServer_)
             alarmId_ = 0;
+        if (!server_->owner().isEmpty() && !serverInformationKnown())
+            askServerInformation();
     });
     // No sender in the match: the bus would then be asked whom the name
     // belongs to and the answer waited for. The sender is checked on arrival.
@@ -64,9 +81,10 @@ QDBusMessage DbusAlarmNotifier::notifyCall(uint replacesId, const QString &summa
 
 void DbusAlarmNotifier::showAlarm(const QString &body)
 {
-    if (!bus_.isConnected())
+    if (!bus_.isConnected() || ended_)
         return;
     closeWhenAnswered_ = false;
+    showAgain_->stop();
     if (alarmCallPending_) {
         nextAlarmBody_ = body;
         return;
@@ -74,18 +92,68 @@ void DbusAlarmNotifier::showAlarm(const QString &body)
     sendAlarm(body);
 }
 
+bool DbusAlarmNotifier::serverInformationKnown() const
+{
+    return server_->isKnown() ? !server_->owner().isEmpty() && server_->owner() == serverInfoOwner_
+                              : !serverInfoOwner_.isEmpty();
+}
+
+void DbusAlarmNotifier::askServerInformation()
+{
+    if (serverInfoCall_)
+        return;
+    const QDBusMessage call
+        = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetServerInformation"));
+    serverInfoCall_ = new QDBusPendingCallWatcher(bus_.asyncCall(call, kServerInformationWaitMs), this);
+    connect(serverInfoCall_, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
+        finished->deleteLater();
+        serverInfoCall_ = nullptr;
+        const QDBusMessage reply = finished->reply();
+        const bool answered = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+        // Without an answer the alarm goes with the actions that suit most
+        // servers.
+        serverInfoOwner_ = answered ? reply.service() : QString();
+        defaultIsButton_ = answered && drawsDefaultAsButton(reply.arguments().constFirst().toString());
+        if (notifyAwaitsServerInfo_) {
+            notifyAwaitsServerInfo_ = false;
+            if (!ended_)
+                sendAlarmNotify();
+        }
+        // The name passed to another owner meanwhile.
+        if (answered && !server_->owner().isEmpty() && !serverInformationKnown())
+            askServerInformation();
+    });
+}
+
 void DbusAlarmNotifier::sendAlarm(const QString &body)
 {
+    alarmBody_ = body;
+    alarmCallPending_ = true;
+    if (serverInformationKnown()) {
+        sendAlarmNotify();
+    } else {
+        notifyAwaitsServerInfo_ = true;
+        askServerInformation();
+    }
+}
+
+void DbusAlarmNotifier::sendAlarmNotify()
+{
     const QString stop = stopActionLabel();
-    const QStringList actions = {QStringLiteral("stop"),    stop, QStringLiteral("snooze"), snoozeActionLabel(),
-                                 QStringLiteral("default"), stop};
+    // "Snooze" is short enough for every server's buttons; the body says
+    // how long it waits.
+    const QString snooze = snoozeActionLabel();
+    const QStringList actions = defaultIsButton_
+        ? QStringList{QStringLiteral("default"), stop, QStringLiteral("snooze"), snooze}
+        : QStringList{QStringLiteral("stop"), stop, QStringLiteral("snooze"), snooze, QStringLiteral("default"), stop};
     const QVariantMap hints = {
         {QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical)},
         {QStringLiteral("category"), QStringLiteral("x-morrowtone.alarm")},
     };
     // Never expires: it goes when the alarm is stopped.
-    const QDBusMessage call = notifyCall(alarmId_, alarmNotificationSummary(), body, actions, hints, 0);
-    alarmCallPending_ = true;
+    const QDBusMessage call = notifyCall(alarmId_, alarmNotificationSummary(),
+                                         alarmBody_ + u'\n' + snoozeNotificationLine(), actions, hints, 0);
+    alarmSent_.start();
     auto *watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     alarmCallWatcher_ = watcher;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
@@ -126,6 +194,8 @@ void DbusAlarmNotifier::alarmAnswered(uint id, const QString &server)
 void DbusAlarmNotifier::closeAlarm()
 {
     nextAlarmBody_.reset();
+    if (showAgain_)
+        showAgain_->stop();
     if (alarmCallPending_) {
         closeWhenAnswered_ = true;
         return;
@@ -165,6 +235,8 @@ void DbusAlarmNotifier::programEnding(bool tellQuit)
     const QDeadlineTimer deadline(kEndingWaitMs);
     // Nothing more is to be shown or closed once the answer is in: the
     // close follows here.
+    ended_ = true;
+    showAgain_->stop();
     nextAlarmBody_.reset();
     closeWhenAnswered_ = false;
     if (alarmCallPending_ && alarmCallWatcher_) {
@@ -206,12 +278,12 @@ void DbusAlarmNotifier::programEnding(bool tellQuit)
 
 void DbusAlarmNotifier::onActionInvoked(uint id, const QString &actionKey, const QDBusMessage &message)
 {
-    serviceSaid({id, actionKey, message.service(), false});
+    serviceSaid({id, actionKey, message.service(), false, 0});
 }
 
-void DbusAlarmNotifier::onNotificationClosed(uint id, uint, const QDBusMessage &message)
+void DbusAlarmNotifier::onNotificationClosed(uint id, uint reason, const QDBusMessage &message)
 {
-    serviceSaid({id, QString(), message.service(), true});
+    serviceSaid({id, QString(), message.service(), true, reason});
 }
 
 void DbusAlarmNotifier::serviceSaid(const ServiceSignal &signal)
@@ -226,12 +298,24 @@ void DbusAlarmNotifier::serviceSaid(const ServiceSignal &signal)
     // (which is the name's owner: a new owner drops the id).
     if (signal.id == 0 || signal.id != alarmId_ || signal.sender != alarmServer_)
         return;
-    if (signal.closed)
+    if (signal.closed) {
         alarmId_ = 0;
-    else if (signal.actionKey == u"stop" || signal.actionKey == u"default")
+        if (signal.reason == kClosedExpired)
+            showAgainLater();
+        else if (signal.reason == kClosedByUser)
+            emit closedByUser();
+        // Closed by the program, or for a reason not told: nothing more.
+    } else if (signal.actionKey == u"stop" || signal.actionKey == u"default")
         emit stopRequested();
     else if (signal.actionKey == u"snooze")
         emit snoozeRequested();
+}
+
+void DbusAlarmNotifier::showAgainLater()
+{
+    // A server that lets it expire at once is not asked again and again.
+    const qint64 shownFor = alarmSent_.isValid() ? alarmSent_.elapsed() : kReshowSpacingMs;
+    showAgain_->start(static_cast<int>(std::max<qint64>(0, kReshowSpacingMs - shownFor)));
 }
 
 } // namespace morrowtone

@@ -21,8 +21,11 @@ AlarmEngine::AlarmEngine(const ScheduleModel &model, const Clock &clock, AlarmAc
 {
     // The seconds from here to the first tick count too: the window is
     // still starting up (mixer, settings, CD probe) when the engine is made.
-    if (const QDateTime now = clock_.now(); now.isValid())
+    if (const QDateTime now = clock_.now(); now.isValid()) {
         lastExamined_ = now.toSecsSinceEpoch() - 1;
+        lastWall_ = *lastExamined_ + now.offsetFromUtc();
+        reachedWall_ = *lastWall_;
+    }
 }
 
 bool AlarmEngine::focusesHiddenButton(int dayIndex, int slot) { return dayIndex == 4 || (dayIndex == 5 && slot == 0); }
@@ -34,7 +37,8 @@ void AlarmEngine::tick()
 
     std::int64_t first = nowSecond;
     std::optional<std::int64_t> oldestDropped;
-    if (lastExamined_ && *lastExamined_ <= nowSecond) {
+    const bool goesOn = lastExamined_ && *lastExamined_ <= nowSecond;
+    if (goesOn) {
         first = std::max(*lastExamined_ + 1, nowSecond - kCatchUpSeconds);
         const std::int64_t oldest = std::max(*lastExamined_ + 1, nowSecond - kMissedLookBackSeconds + 1);
         if (oldest < first)
@@ -47,18 +51,47 @@ void AlarmEngine::tick()
     // the alarm's own second.
     const int offset = now.offsetFromUtc();
     const bool oneOffset = first == nowSecond || atEpochSecond(first, now).offsetFromUtc() == offset;
+    // The offset the last tick saw, when the zone now gives the second it
+    // examined another: the time zone itself was changed since (the window
+    // sleeping in the tray hears of it from the wall-clock timer at once).
+    // The old offset then holds until now: the dropped seconds are searched
+    // in it, and the local times between it and the new one were skipped.
+    std::optional<int> oldOffset;
+    if (goesOn && lastWall_ && first > *lastExamined_ + 1) {
+        const int seen = static_cast<int>(*lastWall_ - *lastExamined_);
+        if (atEpochSecond(*lastExamined_, now).offsetFromUtc() != seen)
+            oldOffset = seen;
+    }
+    if (first <= nowSecond) {
+        // The local time just before the first second examined: counted on
+        // from the last tick's when that second follows it or the zone was
+        // changed (so a new time zone counts as a change of the offset), else
+        // as the zone has it. A clock set back starts afresh: the times it
+        // repeats ring again.
+        if (goesOn && lastWall_ && (first == *lastExamined_ + 1 || oldOffset)) {
+            previousWall_ = *lastWall_ + (first - 1 - *lastExamined_);
+        } else if (goesOn) {
+            const QDateTime before = atEpochSecond(first - 1, now);
+            previousWall_ = wallSecond(before.date(), before.time());
+        } else {
+            previousWall_ = first - 1 + (oneOffset ? offset : atEpochSecond(first, now).offsetFromUtc());
+            reachedWall_ = previousWall_;
+        }
+    }
     for (std::int64_t s = first; s <= nowSecond; ++s) {
         if (oneOffset) {
             const std::int64_t wall = s + offset;
             const std::int64_t day = wall >= 0 ? wall / kSecondsPerDay : (wall + 1) / kSecondsPerDay - 1;
-            examineSecond(s, QDate::fromJulianDay(kEpochJulianDay + day),
+            examineSecond(s, wall, QDate::fromJulianDay(kEpochJulianDay + day),
                           QTime::fromMSecsSinceStartOfDay(static_cast<int>(wall - day * kSecondsPerDay) * 1000), now);
         } else {
             const QDateTime local = atEpochSecond(s, now);
-            examineSecond(s, local.date(), local.time(), now);
+            examineSecond(s, wallSecond(local.date(), local.time()), local.date(), local.time(), now);
         }
     }
     lastExamined_ = nowSecond;
+    if (first <= nowSecond)
+        lastWall_ = previousWall_;
 
     // After the firings, so nothing delays their sound: the clock lines
     // (nothing is painted before the tick returns, so their place in it is
@@ -71,28 +104,67 @@ void AlarmEngine::tick()
 
     const std::vector<PendingSnooze> unrung = takeSnoozes(first - 1, true);
     if (oldestDropped) {
-        const QList<MissedAlarm> missed = missedAlarms(model_, *oldestDropped, first - 1, now, unrung);
+        const QDateTime zoneOfDropped
+            = oldOffset ? QDateTime::fromSecsSinceEpoch(nowSecond, Qt::OffsetFromUTC, *oldOffset) : now;
+        const QList<MissedAlarm> missed = missedAlarms(model_, *oldestDropped, first - 1, zoneOfDropped, unrung);
         if (!missed.isEmpty())
             actions_.reportMissedAlarms(missed);
     }
 }
 
-void AlarmEngine::examineSecond(std::int64_t second, const QDate &date, const QTime &timeOfDay, const QDateTime &zoneOf)
+void AlarmEngine::examineSecond(std::int64_t second, std::int64_t wall, const QDate &date, const QTime &timeOfDay,
+                                const QDateTime &zoneOf)
 {
-    const int today = dayIndexOf(date);
-    // Only today's two slots can match; the others are tested and fail.
-    const DaySchedule &day = model_.week[today];
-    for (int slot = 0; slot < kSlotsPerDay; ++slot) {
-        const QTime &t = slotTime(day, slot);
-        // A time the clock repeats (the hour a clock set back for winter
-        // shows twice) rings at its first coming only.
-        if (isOn(slotArmed(day, slot)) && sameSecondOfDay(t, timeOfDay) && !repeatsEarlierLocalTime(second, zoneOf))
-            fire({today, slot, t});
+    // The clock's offset grew since the second before (summer time began,
+    // the time zone changed): what the local times it skipped held rings
+    // now, as a caught-up alarm does.
+    if (wall > previousWall_ + 1)
+        ringSkippedTimes(previousWall_ + 1, wall - 1);
+    previousWall_ = wall;
+    // A local time shown again after the offset shrank (the hour a clock set
+    // back for winter shows twice, a time zone further west) rings at its
+    // first coming only; so does one the zone repeats before the engine was
+    // made.
+    if (wall > reachedWall_) {
+        reachedWall_ = wall;
+        const int today = dayIndexOf(date);
+        // Only today's two slots can match; the others are tested and fail.
+        const DaySchedule &day = model_.week[today];
+        for (int slot = 0; slot < kSlotsPerDay; ++slot) {
+            const QTime &t = slotTime(day, slot);
+            if (isOn(slotArmed(day, slot)) && sameSecondOfDay(t, timeOfDay) && !repeatsEarlierLocalTime(second, zoneOf))
+                fire({today, slot, t});
+        }
     }
     if (!snoozes_.empty()) {
         for (const PendingSnooze &snooze : takeSnoozes(second, false))
             fire({snooze.dayIndex, snooze.slot, snooze.slotTime});
     }
+}
+
+// Fires every armed slot whose local time lies in the wall seconds
+// fromWall..toWall, oldest first (slots in table order within a second),
+// except those shown before.
+void AlarmEngine::ringSkippedTimes(std::int64_t fromWall, std::int64_t toWall)
+{
+    struct Due {
+        std::int64_t wall;
+        Firing firing;
+    };
+    std::vector<Due> due;
+    for (QDate date = dateOfWallSecond(fromWall); date <= dateOfWallSecond(toWall); date = date.addDays(1)) {
+        const int d = dayIndexOf(date);
+        for (int slot = 0; slot < kSlotsPerDay; ++slot) {
+            const DaySchedule &day = model_.week[d];
+            const QTime &t = slotTime(day, slot);
+            const std::int64_t wall = wallSecond(date, t);
+            if (isOn(slotArmed(day, slot)) && wall >= fromWall && wall <= toWall && wall > reachedWall_)
+                due.push_back({wall, {d, slot, t}});
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Due &a, const Due &b) { return a.wall < b.wall; });
+    for (const Due &d : due)
+        fire(d.firing);
 }
 
 std::vector<PendingSnooze> AlarmEngine::takeSnoozes(std::int64_t second, bool orEarlier)
@@ -167,6 +239,17 @@ void AlarmEngine::keyPress()
 void AlarmEngine::hiddenButtonClicked() { dismiss(); }
 
 void AlarmEngine::stopFromNotification() { dismiss(); }
+
+void AlarmEngine::notificationClosedByUser()
+{
+    if (!lastFiring_)
+        return;
+    const Firing &firing = *lastFiring_;
+    if (focusesHiddenButton(firing.dayIndex, firing.slot))
+        actions_.showAlarmNotification(firing.dayIndex, firing.slot, firing.slotTime);
+    else
+        dismiss();
+}
 
 void AlarmEngine::dismiss()
 {

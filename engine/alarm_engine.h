@@ -29,6 +29,16 @@ namespace morrowtone {
 // Seconds are read as local time in the zone of the clock's date-times. A
 // slot rings at the first second showing its time: in the hour that the end
 // of summer time repeats, it does not ring a second time.
+//
+// A change of the clock's offset from UTC (summer time beginning or ending,
+// the time zone changed) is not a jump of the clock: the seconds go on one
+// by one and only their local times move. Local times that the change skips
+// ring at the first second after it, once, as a caught-up alarm does; local
+// times that it shows again (a time zone further west, the repeated hour)
+// do not ring again. The last tick's local time is what the change is
+// measured from, so a time zone changed between two ticks counts too (after
+// a longer gap, as if changed at its end: its seconds are searched for
+// missed alarms in the old offset).
 class AlarmEngine {
 public:
     static constexpr std::int64_t kCatchUpSeconds = 5 * 60;
@@ -53,6 +63,10 @@ public:
     // The notification's "Stop": what the hidden button does, so it stops
     // every slot's alarm, the ones that do not blink too.
     void stopFromNotification();
+    // The user closed the ringing alarm's notification: an answer, so it
+    // stops as "Stop" does; but an alarm that only the hidden button stops
+    // rings on and shows its notification again. Nothing when nothing rings.
+    void notificationClosedByUser();
     // Stop wave, stop CD, stop the blink, hide the prompt, close the
     // notification. The alarm that fired last can no longer be snoozed.
     void dismiss();
@@ -81,8 +95,10 @@ private:
     };
 
     // `date` and `timeOfDay`: the second's local date and time in the zone
-    // of `zoneOf`.
-    void examineSecond(std::int64_t second, const QDate &date, const QTime &timeOfDay, const QDateTime &zoneOf);
+    // of `zoneOf`; `wall` the same as a wall second (local_seconds.h).
+    void examineSecond(std::int64_t second, std::int64_t wall, const QDate &date, const QTime &timeOfDay,
+                       const QDateTime &zoneOf);
+    void ringSkippedTimes(std::int64_t fromWall, std::int64_t toWall);
     void fire(const Firing &firing);
     // Takes the snoozes due at `second` (or before, when `orEarlier`) out of
     // the waiting list.
@@ -95,6 +111,12 @@ private:
     QLocale locale_;
     QString timeFormat_;
     std::optional<std::int64_t> lastExamined_; // seconds since the epoch
+    // Wall seconds (local_seconds.h): lastExamined_'s local time when it was
+    // examined, the second before the one being examined, and the latest
+    // local time examined since the clock was last set back.
+    std::optional<std::int64_t> lastWall_;
+    std::int64_t previousWall_ = 0;
+    std::int64_t reachedWall_ = 0;
     bool ringing_ = false;
     std::optional<Firing> lastFiring_; // until dismissed: what snooze() snoozes
     std::vector<PendingSnooze> snoozes_;

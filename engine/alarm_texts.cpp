@@ -41,7 +41,12 @@ QString missedAlarmNotificationSummary(int count)
 
 QString stopActionLabel() { return QCoreApplication::translate("morrowtone::AlarmTexts", "Stop"); }
 
-QString snoozeActionLabel() { return QCoreApplication::translate("morrowtone::AlarmTexts", "Snooze 10 Minutes"); }
+QString snoozeActionLabel() { return QCoreApplication::translate("morrowtone::AlarmTexts", "Snooze"); }
+
+QString snoozeNotificationLine()
+{
+    return QCoreApplication::translate("morrowtone::AlarmTexts", "Snooze: rings again in 10 minutes");
+}
 
 QString alarmNotificationBody(int dayIndex, const QTime &slotTime, const QLocale &locale)
 {

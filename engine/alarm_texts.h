@@ -21,8 +21,12 @@ namespace morrowtone {
 // Each is in the language of the translation installed when it is called.
 QString alarmNotificationSummary();                // "Alarm"
 QString missedAlarmNotificationSummary(int count); // "Missed alarm" for one, "Missed alarms" for more
-QString stopActionLabel();                         // "Stop"
-QString snoozeActionLabel();                       // "Snooze 10 Minutes"
+// The alarm notification's buttons, short enough for every server's.
+QString stopActionLabel();   // "Stop"
+QString snoozeActionLabel(); // "Snooze"
+// The line under the alarm's day and time that says what "Snooze" does:
+// "Snooze: rings again in 10 minutes".
+QString snoozeNotificationLine();
 
 // Whether the computer will be woken from sleep for the next alarm.
 enum class WakeSupport {

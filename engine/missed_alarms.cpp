@@ -31,7 +31,7 @@ QList<MissedAlarm> missedAlarms(const ScheduleModel &model, std::int64_t firstSe
             if (!isOn(slotArmed(day, slot)))
                 continue;
             const QTime &time = slotTime(day, slot);
-            const auto second = seconds.firstOf(date, time);
+            const auto second = seconds.ringsAt(date, time);
             if (second && *second >= firstSecond && *second <= lastSecond)
                 found.push_back({*second, MissedAlarm{d, slot, time, QDateTime(), false}});
         }

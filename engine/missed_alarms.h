@@ -28,7 +28,8 @@ struct MissedAlarm {
 // Every ring due in the seconds firstSecond..lastSecond since the epoch (both
 // included): each armed slot (check value 1) at each second whose local date
 // in the zone of `zoneOf` falls on its weekday and whose local time equals its
-// time, the same seconds at which the tick would have fired it, and each
+// time (for a time that a clock change skipped, the first second after the
+// change), the same seconds at which the tick would have fired it, and each
 // snooze due in that range. Oldest first; in one second, slots in table order
 // and then snoozes. Meant for ranges of days, not years: it visits each date.
 QList<MissedAlarm> missedAlarms(const ScheduleModel &model, std::int64_t firstSecond, std::int64_t lastSecond,

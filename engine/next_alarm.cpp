@@ -32,11 +32,11 @@ std::optional<NextAlarm> nextAlarm(const ScheduleModel &model, const QDateTime &
             if (!isOn(slotArmed(day, slot)))
                 continue;
             const QTime &time = slotTime(day, slot);
-            // This week's date of the day, then the next week's, then the
-            // one after (a clock change may skip the time in one of them).
+            // This week's date of the day, then the next week's (today's
+            // may be past), then the one after.
             bool found = false;
             for (int week = 0; week < 3 && !found; ++week) {
-                const auto second = seconds.firstOf(today.addDays(daysAhead + 7 * week), time);
+                const auto second = seconds.ringsAt(today.addDays(daysAhead + 7 * week), time);
                 if (second && *second > nowSecond) {
                     offer(d, slot, time, *second, false);
                     found = true;

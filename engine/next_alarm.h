@@ -30,12 +30,12 @@ struct NextAlarm {
 // The first second strictly after now's second at which the tick would fire
 // something: an armed slot (check value 1; grayed counts as off) at a second
 // whose local date falls on the slot's weekday and whose local time equals
-// the slot's time, or a pending snooze. A time that a clock change skips does
-// not ring that day; one that it repeats rings at both of its seconds.
-// Nothing when no slot is armed and no snooze waits.
+// the slot's time, or a pending snooze. A time that a clock change skips
+// rings at the first second after the change; one that it repeats rings at
+// the first of its seconds only. Nothing when no slot is armed and no snooze
+// waits.
 //
-// Every armed slot comes round within seven days, except that a slot whose
-// time the clock skips that week is found the week after. When several ring
+// Every armed slot comes round within seven days. When several ring
 // in the same second, the one the tick fires first is given (slots in table
 // order, then snoozes). Cheap enough to follow every edit: about thirty
 // conversions of a second into the zone (the zone's offset is sampled once

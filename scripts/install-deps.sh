@@ -47,8 +47,10 @@ if [ "$want_tests" = 1 ]; then
   packages+=(pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
              xvfb xauth trayer xdotool openbox x11-utils
              desktop-file-utils appstream lintian devscripts)
-  # Named time zones, for the engine's tests across clock changes.
-  packages+=(tzdata)
+  # Named time zones, for the engine's tests across clock changes, and
+  # libfaketime, which sets the system's clock of a test's process to the
+  # nights the clocks change.
+  packages+=(tzdata libfaketime)
   # A private session bus with a real notification daemon, and a headless
   # Wayland compositor.
   packages+=(dbus-daemon dbus-bin dunst weston)
@@ -61,6 +63,10 @@ if [ "$want_tests" = 1 ]; then
   # What a screen reader talks to: at-spi2-core's accessibility bus and
   # registry, read by a client on pyatspi (the system's Python).
   packages+=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+  # LXQt's notification server with LXQt's stock look (lxqt-session brings
+  # its settings, theme and platform plugin), read through AT-SPI (the
+  # accessibility bus's launcher).
+  packages+=(lxqt-notificationd lxqt-session)
   # The formatting check that CI runs (scripts/check-format.sh).
   packages+=(clang-format)
 fi

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace morrowtone {
 
@@ -17,6 +18,17 @@ public:
     // Sets one value on every channel of that control. Never waits for the
     // sound system's answer; true when the request was sent.
     virtual bool SetVolumeValue(std::uint32_t value) = 0;
+
+    // An alarm is about to play its sound. Until alarmSoundEnded(), each
+    // output that an alarm's sound plays on is made audible: unmuted, and,
+    // when its volume is below 1 % and `raiseSilentTo` is given, set to that
+    // value (the scale of SetVolumeValue). Never waits. A mixer that cannot
+    // see the alarm's outputs does nothing.
+    virtual void alarmSoundStarting(std::optional<std::uint32_t> raiseSilentTo) { (void)raiseSilentTo; }
+    // The alarm was dismissed, or another took over: each output it unmuted
+    // is muted again, unless something else changed that output's mute
+    // meanwhile. Volumes stay as they are. Never waits.
+    virtual void alarmSoundEnded() {}
 };
 
 // A mixer that is never there.

@@ -268,6 +268,11 @@ void PulseConnection::onRetry(pa_mainloop_api *api, pa_time_event *event, const 
     connection->ensureConnected();
 }
 
+void PulseConnection::alarmSoundOn(std::uint32_t sinkIndex)
+{
+    forEachClient([sinkIndex](PulseClient *client) { client->onAlarmSoundOn(sinkIndex); });
+}
+
 void PulseConnection::addClient(PulseClient *client) { clients_.push_back(client); }
 
 void PulseConnection::removeClient(PulseClient *client)

@@ -66,6 +66,9 @@ public:
     // The owner is gone: let go of everything held on the server. Called
     // once, after the client was unregistered; nothing calls it afterwards.
     virtual void onClosed() {}
+    // An alarm's sound began to play on the sink with that index (or was
+    // moved there): PulseConnection::alarmSoundOn() passes it to every client.
+    virtual void onAlarmSoundOn(std::uint32_t) {}
 
     PulseConnection &connection() const { return connection_; }
     // Whether the owner is gone (a task queued before that finds it so).
@@ -110,6 +113,8 @@ public:
     void ensureConnected();
     // Asks for another attempt in a second (when a client still wants one).
     void retryLater();
+    // Tells every client that an alarm's stream plays on that sink.
+    void alarmSoundOn(std::uint32_t sinkIndex);
     // Registration, done by PulseClientHandle only.
     void addClient(PulseClient *client);
     void removeClient(PulseClient *client);

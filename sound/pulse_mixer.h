@@ -27,6 +27,15 @@ namespace morrowtone {
 // for a sink that went away): so a change of output device is followed
 // from the next value on, and the volume always has the channel count of
 // the sink it is sent to.
+//
+// The outputs an alarm plays on are the sinks its streams are connected to
+// (PulseClient::onAlarmSoundOn). Each is looked at once per alarm: unmuted
+// when muted, raised when near silence and asked to. While the alarm lasts
+// the mixer follows the mute of each sink it unmuted, from the server's
+// sink events: once the server has shown it unmuted, a mute seen afterwards
+// is someone else's doing, and that sink is left as it is when the alarm
+// ends. (Two changes that both land between two looks, a mute and an
+// unmute within a moment, cannot be told apart from none.)
 class PulseMixer final : public Mixer {
 public:
     static constexpr std::chrono::milliseconds kOpenTimeout{1500};
@@ -43,6 +52,8 @@ public:
     // value / 65535 of the normal (100 %) volume, on every channel alike;
     // values above 65535 give 100 %. True when the server is connected.
     bool SetVolumeValue(std::uint32_t value) override;
+    void alarmSoundStarting(std::optional<std::uint32_t> raiseSilentTo) override;
+    void alarmSoundEnded() override;
 
     // The server's volume for a value of the fade's scale.
     static pa_volume_t toPulseVolume(std::uint32_t value);

@@ -5,6 +5,7 @@
 
 #include <pulse/channelmap.h>
 #include <pulse/context.h>
+#include <pulse/introspect.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 
@@ -30,7 +31,9 @@ struct PulsePlayback::State final : PulseClient {
     using PulseClient::PulseClient;
 
     std::shared_ptr<PcmSource> source;
-    bool waitForServer = true; // keep the source while there is no server
+    // Keep the source while there is no server: an alarm's sound, whose
+    // output is reported to the connection's clients (alarmSoundOn()).
+    bool waitForServer = true;
     pa_stream *stream = nullptr;
     int channels = 0;
     bool draining = false;
@@ -108,14 +111,54 @@ struct PulsePlayback::State final : PulseClient {
         draining = false;
         pa_stream_set_state_callback(stream, &State::onStreamState, this);
         pa_stream_set_write_callback(stream, &State::onWrite, this);
+        pa_stream_set_moved_callback(stream, &State::onMoved, this);
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<uint32_t>(-1);
         attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kTargetLatencyUsec, &spec));
         attr.prebuf = static_cast<uint32_t>(-1);
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+        // Unmuted at full volume, whatever level the server remembers for
+        // alarms (PulseAudio's stream-restore honours a volume given here).
+        const pa_cvolume full = fullVolume();
+        if (pa_stream_connect_playback(
+                stream, nullptr, &attr,
+                static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_UNMUTED), &full, nullptr)
+            < 0)
             streamLost();
+    }
+
+    pa_cvolume fullVolume() const
+    {
+        pa_cvolume volume;
+        pa_cvolume_set(&volume, static_cast<unsigned>(channels), PA_VOLUME_NORM);
+        return volume;
+    }
+
+    // The stream is up: unmuted at full volume once more, since PipeWire's
+    // session manager puts the level it remembers for alarms on a new
+    // stream as it appears, over the one asked for (and then remembers this
+    // one). An alarm's sound tells the connection's clients which output it
+    // plays on.
+    void streamReady()
+    {
+        pa_context *context = connection().context();
+        const std::uint32_t input = pa_stream_get_index(stream);
+        if (context && input != PA_INVALID_INDEX) {
+            const pa_cvolume full = fullVolume();
+            if (pa_operation *op = pa_context_set_sink_input_volume(context, input, &full, nullptr, nullptr))
+                pa_operation_unref(op);
+            if (pa_operation *op = pa_context_set_sink_input_mute(context, input, 0, nullptr, nullptr))
+                pa_operation_unref(op);
+        }
+        reportOutput();
+    }
+
+    void reportOutput()
+    {
+        const std::uint32_t sink = pa_stream_get_device_index(stream);
+        if (waitForServer && sink != PA_INVALID_INDEX)
+            connection().alarmSoundOn(sink);
     }
 
     void forgetDrain(bool cancel)
@@ -137,6 +180,7 @@ struct PulsePlayback::State final : PulseClient {
         if (!stream)
             return;
         pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_set_moved_callback(stream, nullptr, nullptr);
         if (pa_stream_get_state(stream) == PA_STREAM_CREATING) {
             // The server has not answered yet, and libpulse cannot
             // disconnect such a stream: it would come up later and stay on
@@ -217,8 +261,17 @@ struct PulsePlayback::State final : PulseClient {
         if (s != state->stream)
             return;
         const pa_stream_state_t st = pa_stream_get_state(s);
-        if (st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED)
+        if (st == PA_STREAM_READY)
+            state->streamReady();
+        else if (st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED)
             state->streamLost();
+    }
+
+    static void onMoved(pa_stream *s, void *self)
+    {
+        auto *state = static_cast<State *>(self);
+        if (s == state->stream)
+            state->reportOutput();
     }
 };
 

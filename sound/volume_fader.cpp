@@ -14,7 +14,7 @@ VolumeFade::Time toTime(double ms)
 } // namespace
 
 VolumeFader::VolumeFader(Mixer &mixer, const ScheduleModel &model, QObject *parent, double stepIntervalMs)
-    : QObject(parent), model_(model), fade_(mixer, toTime(stepIntervalMs))
+    : QObject(parent), mixer_(mixer), model_(model), fade_(mixer, toTime(stepIntervalMs))
 {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -33,6 +33,15 @@ void VolumeFader::alarmVolumeChanged()
     fade_.alarmVolumeChanged(now(), model_.options.alarmVolume, model_.fadeAvailable);
     arm();
 }
+
+void VolumeFader::alarmSoundStarting()
+{
+    const bool fades = isOn(model_.options.fadeVolume) && model_.fadeAvailable;
+    mixer_.alarmSoundStarting(fades ? std::nullopt
+                                    : std::optional<std::uint32_t>(VolumeFade::target(model_.options.alarmVolume)));
+}
+
+void VolumeFader::alarmSoundEnded() { mixer_.alarmSoundEnded(); }
 
 void VolumeFader::onTimer()
 {

@@ -29,6 +29,14 @@ public:
     // the level reached.
     void alarmVolumeChanged();
 
+    // Called when an alarm starts a sound (wave or CD): the outputs it plays
+    // on are made audible for it (Mixer::alarmSoundStarting), and one near
+    // silence is raised to the alarm volume unless a fade will raise it.
+    void alarmSoundStarting();
+    // Called when the alarm's sound ends (dismissed, or another alarm's
+    // replacing it): a mute lifted for it comes back.
+    void alarmSoundEnded();
+
     bool isTicking() const { return timer_.isActive(); }
     std::int32_t fadeLevel() const { return fade_.fadeLevel(); }
 
@@ -37,6 +45,7 @@ private:
     void onTimer();
     void arm();
 
+    Mixer &mixer_;
     const ScheduleModel &model_;
     VolumeFade fade_;
     QTimer timer_;

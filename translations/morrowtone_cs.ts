@@ -28,16 +28,20 @@
         <translation>Zastavit</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Odložit o 10 minut</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Není nastaven žádný budík</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Další budík: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Odložit</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Odložit: znovu zazvoní za 10 minut</translation>
     </message>
 </context>
 <context>

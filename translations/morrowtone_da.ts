@@ -28,16 +28,20 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Udsæt 10 minutter</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Ingen alarm indstillet</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Næste alarm: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Udsæt</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Udsæt: ringer igen om 10 minutter</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>10 Minuten schlummern</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Kein Wecker gestellt</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>Verpasste Wecker</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Schlummern: klingelt in 10 Minuten erneut</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Detener</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Posponer 10 minutos</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>No hay ninguna alarma programada</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>Alarmas perdidas</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posponer</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Posponer: vuelve a sonar en 10 minutos</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,20 @@
         <translation>Pysäytä</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Torkku 10 minuuttia</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Herätystä ei ole asetettu</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Seuraava herätys: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Torkku</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Torkku: soi uudelleen 10 minuutin kuluttua</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Arrêter</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Répéter dans 10 minutes</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Aucune alarme réglée</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>Alarmes manquées</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Répéter : sonne à nouveau dans 10 minutes</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,20 @@
         <translation>Leállítás</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Szundi 10 percig</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nincs beállított ébresztés</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Következő ébresztés: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Szundi</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Szundi: 10 perc múlva újra csörög</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Ferma</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Posticipa di 10 minuti</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nessuna sveglia impostata</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>Sveglie perse</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Posticipa</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Posticipa: suona di nuovo tra 10 minuti</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>10 分間スヌーズ</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>アラームは設定されていません</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>見逃したアラーム</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>スヌーズ</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>スヌーズ：10 分後にもう一度鳴ります</translation>
     </message>
 </context>
 <context>

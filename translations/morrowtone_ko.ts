@@ -28,16 +28,20 @@
         <translation>중지</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>10분 후 다시 알림</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>설정된 알람 없음</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>다음 알람: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>다시 알림</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>다시 알림: 10분 후에 다시 울립니다</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,20 @@
         <translation>Stopp</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Slumre i 10 minutter</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Ingen alarm stilt inn</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Neste alarm: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Slumre</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Slumre: ringer igjen om 10 minutter</translation>
     </message>
 </context>
 <context>

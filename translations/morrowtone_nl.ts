@@ -24,10 +24,6 @@
         <translation>Stoppen</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>10 minuten sluimeren</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Geen alarm ingesteld</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>Gemiste alarmen</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Sluimeren</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Sluimeren: gaat over 10 minuten opnieuw af</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Zatrzymaj</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Drzemka 10 minut</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nie ustawiono alarmu</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>Pominięte alarmy</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Drzemka: zadzwoni ponownie za 10 minut</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>Parar</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Soneca de 10 minutos</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Nenhum alarme definido</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>Alarmes perdidos</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Soneca</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Soneca: toca de novo em 10 minutos</translation>
     </message>
 </context>
 <context>

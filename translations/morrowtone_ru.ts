@@ -21,11 +21,7 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Отложить на 10 минут</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>No alarm set</source>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>Пропущенные будильники</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Отложить</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Отложить: зазвонит снова через 10 минут</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,20 @@
         <translation>Stoppa</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Snooza 10 minuter</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Inget alarm inställt</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Nästa alarm: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Snooza</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Snooza: ringer igen om 10 minuter</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,20 @@
         <translation>Durdur</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>10 dakika ertele</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Kurulu alarm yok</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Sonraki alarm: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Ertele</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Ertele: 10 dakika sonra yeniden çalar</translation>
     </message>
 </context>
 <context>

@@ -28,16 +28,20 @@
         <translation>Зупинити</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>Відкласти на 10 хвилин</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>Будильник не встановлено</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>Наступний будильник: %1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Відкласти</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>Відкласти: задзвонить знову через 10 хвилин</translation>
     </message>
 </context>
 <context>

@@ -24,10 +24,6 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>贪睡 10 分钟</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>未设置闹钟</translation>
     </message>
@@ -38,6 +34,14 @@
     <message>
         <source>Missed alarms</source>
         <translation>错过的闹钟</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>贪睡</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>贪睡：10 分钟后再次响铃</translation>
     </message>
 </context>
 <context>

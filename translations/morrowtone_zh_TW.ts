@@ -28,16 +28,20 @@
         <translation>停止</translation>
     </message>
     <message>
-        <source>Snooze 10 Minutes</source>
-        <translation>貪睡 10 分鐘</translation>
-    </message>
-    <message>
         <source>No alarm set</source>
         <translation>未設定鬧鐘</translation>
     </message>
     <message>
         <source>Next alarm: %1</source>
         <translation>下一個鬧鐘：%1</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>貪睡</translation>
+    </message>
+    <message>
+        <source>Snooze: rings again in 10 minutes</source>
+        <translation>貪睡：10 分鐘後再次響鈴</translation>
     </message>
 </context>
 <context>

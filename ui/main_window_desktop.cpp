@@ -23,6 +23,10 @@ void MainWindow::connectDesktopServices()
         if (!unloaded_)
             engine_->stopFromNotification();
     });
+    connect(&services_.notifier, &AlarmNotifier::closedByUser, this, [this] {
+        if (!unloaded_)
+            engine_->notificationClosedByUser();
+    });
     connect(&services_.notifier, &AlarmNotifier::snoozeRequested, this, [this] {
         if (unloaded_)
             return;

@@ -14,10 +14,28 @@
 
 namespace morrowtone {
 
-void WindowAlarmActions::stopCd() { ControlCdAudio(cd_, 0, true); }
-void WindowAlarmActions::stopWave() { wave_.StopWaveSound(); }
-void WindowAlarmActions::playWaveLoop(const QString &path) { wave_.PlayWaveLoop(path); }
-void WindowAlarmActions::playCdTrack(std::int16_t track) { ControlCdAudio(cd_, track, false); }
+// An alarm's sound makes its output audible; a stop (a dismissal, or the
+// next alarm's firing) gives back a mute lifted for it.
+void WindowAlarmActions::stopCd()
+{
+    ControlCdAudio(cd_, 0, true);
+    fader_.alarmSoundEnded();
+}
+void WindowAlarmActions::stopWave()
+{
+    wave_.StopWaveSound();
+    fader_.alarmSoundEnded();
+}
+void WindowAlarmActions::playWaveLoop(const QString &path)
+{
+    fader_.alarmSoundStarting();
+    wave_.PlayWaveLoop(path);
+}
+void WindowAlarmActions::playCdTrack(std::int16_t track)
+{
+    fader_.alarmSoundStarting();
+    ControlCdAudio(cd_, track, false);
+}
 void WindowAlarmActions::openFile(const QString &path) { opener_.open(path); }
 void WindowAlarmActions::startFade() { fader_.startFade(); }
 void WindowAlarmActions::focusHiddenButton() { window_.focusHiddenButton(); }

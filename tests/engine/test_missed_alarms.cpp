@@ -106,8 +106,8 @@ private slots:
         QTest::addColumn<QDateTime>("from");
         QTest::addColumn<QDateTime>("to");
         QTest::addColumn<int>("expected");
-        QTest::newRow("forward: 02:30 does not come") << QDateTime(QDate(2026, 3, 28), QTime(23, 0), kBerlin)
-                                                      << QDateTime(QDate(2026, 3, 29), QTime(5, 0), kBerlin) << 2;
+        QTest::newRow("forward: 02:30 is due at 03:00") << QDateTime(QDate(2026, 3, 28), QTime(23, 0), kBerlin)
+                                                        << QDateTime(QDate(2026, 3, 29), QTime(5, 0), kBerlin) << 3;
         QTest::newRow("back: 02:30 comes twice and rings once")
             << QDateTime(QDate(2026, 10, 24), QTime(23, 0), kBerlin)
             << QDateTime(QDate(2026, 10, 25), QTime(5, 0), kBerlin) << 3;

@@ -15,6 +15,7 @@ using namespace morrowtone::test;
 namespace {
 
 const QTimeZone kBerlin("Europe/Berlin");
+const QTimeZone kLordHowe("Australia/Lord_Howe");
 
 // "d/s hh:mm:ss v": day d's slot s (0 first, 1 second) at that time, armed
 // with check value v.
@@ -49,7 +50,11 @@ QDateTime at(const QDate &date, const QTime &time) { return QDateTime(date, time
 class NextAlarmTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY2(kBerlin.isValid(), "the tzdata package provides Europe/Berlin"); }
+    void initTestCase()
+    {
+        QVERIFY2(kBerlin.isValid(), "the tzdata package provides Europe/Berlin");
+        QVERIFY2(kLordHowe.isValid(), "the tzdata package provides Australia/Lord_Howe");
+    }
 
     void nextAlarm_data()
     {
@@ -118,43 +123,54 @@ private slots:
     }
 
     // Europe/Berlin: on 2026-03-29 the clock goes from 02:00 to 03:00, on
-    // 2026-10-25 from 03:00 back to 02:00.
+    // 2026-10-25 from 03:00 back to 02:00. Australia/Lord_Howe: on 2026-10-04
+    // from 02:00 to 02:30. `shown`: the local time at which it rings.
     void clockChanges_data()
     {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QStringList>("arms");
         QTest::addColumn<QDateTime>("expectedUtc");
+        QTest::addColumn<QTime>("shown");
         const QDate spring(2026, 3, 29);
         const QDate autumn(2026, 10, 25);
         const auto berlin = [](const QDate &d, const QTime &t) { return QDateTime(d, t, kBerlin); };
         const auto utc = [](const QDate &d, const QTime &t) { return QDateTime(d, t, Qt::UTC); };
-        QTest::newRow("a skipped time rings the week after")
-            << berlin(spring.addDays(-1), QTime(12, 0)) << QStringList{"6/0 02:30:00 1"}
-            << utc(spring.addDays(7), QTime(0, 30)); // 02:30 CEST
+        QTest::newRow("a skipped time rings at the first second after the change")
+            << berlin(spring.addDays(-1), QTime(12, 0)) << QStringList{"6/0 02:30:00 1"} << utc(spring, QTime(1, 0))
+            << QTime(3, 0);
         QTest::newRow("the first second after the gap")
-            << berlin(spring.addDays(-1), QTime(12, 0)) << QStringList{"6/0 03:00:00 1"} << utc(spring, QTime(1, 0));
-        QTest::newRow("a repeated time, first")
-            << berlin(autumn, QTime(1, 0)) << QStringList{"6/0 02:30:00 1"} << utc(autumn, QTime(0, 30));
+            << berlin(spring.addDays(-1), QTime(12, 0)) << QStringList{"6/0 03:00:00 1"} << utc(spring, QTime(1, 0))
+            << QTime(3, 0);
+        QTest::newRow("a skipped time after the change: the week after")
+            << berlin(spring, QTime(3, 0)) << QStringList{"6/0 02:30:00 1"} << utc(spring.addDays(7), QTime(0, 30))
+            << QTime(2, 30);
+        QTest::newRow("a half-hour change skips a time")
+            << QDateTime(QDate(2026, 10, 3), QTime(12, 0), kLordHowe) << QStringList{"6/0 02:10:00 1"}
+            << utc(QDate(2026, 10, 3), QTime(15, 30)) << QTime(2, 30);
+        QTest::newRow("a repeated time, first") << berlin(autumn, QTime(1, 0)) << QStringList{"6/0 02:30:00 1"}
+                                                << utc(autumn, QTime(0, 30)) << QTime(2, 30);
         QTest::newRow("a repeated time rings once: not again an hour later")
             << QDateTime(utc(autumn, QTime(0, 45))).toTimeZone(kBerlin) << QStringList{"6/0 02:30:00 1"}
-            << utc(autumn.addDays(7), QTime(1, 30));
+            << utc(autumn.addDays(7), QTime(1, 30)) << QTime(2, 30);
         QTest::newRow("after both") << QDateTime(utc(autumn, QTime(1, 45))).toTimeZone(kBerlin)
-                                    << QStringList{"6/0 02:30:00 1"} << utc(autumn.addDays(7), QTime(1, 30));
+                                    << QStringList{"6/0 02:30:00 1"} << utc(autumn.addDays(7), QTime(1, 30))
+                                    << QTime(2, 30);
         QTest::newRow("a fixed offset") << QDateTime(kMonday, QTime(6, 0), Qt::OffsetFromUTC, -5 * 3600)
-                                        << QStringList{"0/0 07:00:00 1"} << utc(kMonday, QTime(12, 0));
+                                        << QStringList{"0/0 07:00:00 1"} << utc(kMonday, QTime(12, 0)) << QTime(7, 0);
     }
     void clockChanges()
     {
         QFETCH(QDateTime, now);
         QFETCH(QStringList, arms);
         QFETCH(QDateTime, expectedUtc);
+        QFETCH(QTime, shown);
         ScheduleModel model;
         armAll(model, arms);
         const auto next = morrowtone::nextAlarm(model, now);
         QVERIFY(next);
         QCOMPARE(next->epochSecond, expectedUtc.toSecsSinceEpoch());
         QCOMPARE(next->at.toSecsSinceEpoch(), next->epochSecond);
-        QCOMPARE(next->at.time(), next->slotTime);
+        QCOMPARE(next->at.time(), shown);
         QCOMPARE(next->at.timeSpec(), now.timeSpec());
     }
 
@@ -171,6 +187,11 @@ private slots:
             << QDateTime(QDate(2026, 3, 28), QTime(23, 0), kBerlin) << 6 << sundayNight;
         QTest::newRow("Berlin, clock back")
             << QDateTime(QDate(2026, 10, 24), QTime(23, 0), kBerlin) << 6 << sundayNight;
+        QTest::newRow("Lord Howe, half an hour forward")
+            << QDateTime(QDate(2026, 10, 3), QTime(23, 0), kLordHowe) << 6
+            << QStringList{"6/0 02:10:00 1", "6/1 02:30:00 1", "5/1 23:59:59 1"};
+        QTest::newRow("Lord Howe, half an hour back") << QDateTime(QDate(2026, 4, 4), QTime(23, 0), kLordHowe) << 6
+                                                      << QStringList{"6/0 01:45:00 1", "6/1 02:00:00 1"};
         QTest::newRow("Berlin, over a week's end") << QDateTime(QDate(2026, 10, 25), QTime(22, 0), kBerlin) << 4
                                                    << QStringList{"6/1 23:00:00 1", "0/0 00:00:00 1", "0/1 01:00:00 1"};
         QTest::newRow("local time") << QDateTime(kMonday, QTime(6, 0)) << 3

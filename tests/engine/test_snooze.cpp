@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Snooze: it dismisses as Stop does, and the same slot's whole firing runs
-// again ten minutes later.
+// again ten minutes later. And the notification closed by the user.
 #include "engine_rig.h"
 
 #include <QTest>
@@ -197,6 +197,41 @@ private slots:
             QCOMPARE(m.due, monday(QTime(7, 10)));
         }
         QCOMPARE(rig.engine.pendingSnoozes().empty(), wake > monday(QTime(7, 10)));
+    }
+
+    // Closing the notification answers the alarm as "Stop" does, but for the
+    // slots that only the hidden button stops: those show it again and ring
+    // on (snooze still works). With nothing ringing, nothing happens.
+    void notificationClosedByUser_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("Monday's first") << 0 << 0 << true;
+        QTest::newRow("Friday's first") << 4 << 0 << false;
+        QTest::newRow("Friday's second") << 4 << 1 << false;
+        QTest::newRow("Saturday's first") << 5 << 0 << false;
+        QTest::newRow("Saturday's second") << 5 << 1 << true;
+    }
+    void notificationClosedByUser()
+    {
+        QFETCH(int, day);
+        QFETCH(int, slot);
+        QFETCH(bool, stops);
+        Rig rig;
+        rig.arm(day, slot, QTime(6, 45));
+        rig.tickAt(dateOfDay(day), QTime(6, 44));
+        rig.engine.notificationClosedByUser();
+        QVERIFY(rig.actions.log.isEmpty());
+        rig.tickAt(dateOfDay(day), QTime(6, 45));
+
+        rig.actions.log.clear();
+        rig.engine.notificationClosedByUser();
+        const QString shownAgain = QStringLiteral("showAlarmNotification %1 %2 06:45:00").arg(day).arg(slot);
+        QCOMPARE(rig.actions.log, stops ? kDismissal : QStringList{shownAgain});
+        rig.actions.log.clear();
+        rig.engine.snooze();
+        QCOMPARE(rig.actions.log, stops ? QStringList() : kDismissal);
     }
 };
 

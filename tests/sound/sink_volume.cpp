@@ -10,6 +10,7 @@
 namespace {
 struct Query {
     std::vector<pa_volume_t> volumes;
+    std::optional<bool> muted;
     bool done = false;
 };
 
@@ -19,13 +20,13 @@ void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *userdata)
     if (info) {
         for (int c = 0; c < info->volume.channels; ++c)
             query->volumes.push_back(info->volume.values[c]);
+        query->muted = info->mute != 0;
     }
     if (eol != 0)
         query->done = true;
 }
-} // namespace
 
-std::vector<pa_volume_t> sinkVolumes(const char *server, const char *sink)
+Query querySink(const char *server, const char *sink)
 {
     pa_mainloop *loop = pa_mainloop_new();
     pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "morrowtone-test-volume");
@@ -45,7 +46,20 @@ std::vector<pa_volume_t> sinkVolumes(const char *server, const char *sink)
     pa_context_disconnect(context);
     pa_context_unref(context);
     pa_mainloop_free(loop);
-    return query.volumes;
+    return query;
+}
+} // namespace
+
+std::vector<pa_volume_t> sinkVolumes(const char *server, const char *sink) { return querySink(server, sink).volumes; }
+
+std::optional<bool> sinkMuted(const char *server, const char *sink) { return querySink(server, sink).muted; }
+
+bool setSinkMuted(const char *server, bool muted, const char *sink)
+{
+    return QProcess::execute(QStringLiteral("pactl"),
+                             {QStringLiteral("-s"), QString::fromUtf8(server), QStringLiteral("set-sink-mute"),
+                              QString::fromUtf8(sink), muted ? QStringLiteral("1") : QStringLiteral("0")})
+        == 0;
 }
 
 bool resetSinkVolume(const char *server, const char *sink)

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <csignal>
@@ -31,6 +32,7 @@ using namespace morrowtone::test;
 namespace {
 
 constexpr float kSilent = 0.002f;
+// Day d of the week falls on kMonday + d.
 const QDate kMonday(2026, 12, 14);
 
 QDateTime monday(const QTime &t) { return QDateTime(kMonday, t); }
@@ -60,7 +62,11 @@ private slots:
         QCOMPARE(dunst_->displayed(), 0);
     }
 
-    void cleanup() { dunst_->ctl({QStringLiteral("close-all")}); }
+    void cleanup()
+    {
+        dunst_->ctl({QStringLiteral("rule"), QStringLiteral("expire-soon"), QStringLiteral("disable")});
+        dunst_->ctl({QStringLiteral("close-all")});
+    }
 
     // The alarm rings and shows its notification; its "Stop" button (chosen
     // from dunst's menu) and a click on it (the default action) each silence
@@ -98,12 +104,80 @@ private slots:
         const QVariantMap shown = dunst_->latest();
         QCOMPARE(shown.value("appname").toString(), QStringLiteral("Morrowtone"));
         QCOMPARE(shown.value("summary").toString(), QStringLiteral("Alarm"));
-        QCOMPARE(shown.value("body").toString(), QStringLiteral("Monday, 7:00:00 AM"));
+        QCOMPARE(shown.value("body").toString(),
+                 QStringLiteral("Monday, 7:00:00 AM\nSnooze: rings again in 10 minutes"));
         QCOMPARE(shown.value("category").toString(), QStringLiteral("x-morrowtone.alarm"));
         QCOMPARE(shown.value("default_action_name").toString(), QStringLiteral("default"));
         // The tests' dunst shows the urgency and the icon's name first.
-        QCOMPARE(shown.value("message").toString(), QStringLiteral("critical morrowtone\nAlarm\nMonday, 7:00:00 AM"));
+        QCOMPARE(shown.value("message").toString(),
+                 QStringLiteral("critical morrowtone\nAlarm\nMonday, 7:00:00 AM\nSnooze: rings again in 10 minutes"));
         QCOMPARE(shown.value("timeout").toLongLong(), 0); // stays until closed
+    }
+
+    // The notification closed by the user (dunst's close, which reports
+    // reason 2) is an answer: a weekday alarm stops as with "Stop". Friday's
+    // alarms, which only the space bar stops, ring on and show it again. One
+    // that the server lets expire (reason 1; a rule gives critical
+    // notifications a second) comes back while the alarm rings.
+    void notificationClosedOrExpired_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("expire"); // else closed by the user
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("Monday, closed") << 0 << false << true;
+        QTest::newRow("Friday, closed") << 4 << false << false;
+        QTest::newRow("Monday, expired") << 0 << true << false;
+    }
+    void notificationClosedOrExpired()
+    {
+        QFETCH(int, day);
+        QFETCH(bool, expire);
+        QFETCH(bool, stops);
+        if (expire)
+            QCOMPARE(dunst_->ctl({QStringLiteral("rule"), QStringLiteral("expire-soon"), QStringLiteral("enable")}),
+                     QByteArray());
+        Rig rig(*bus_);
+        MainWindow &form = rig.buildAlarm(day);
+        PulseRecorder recorder(test::pulseServer());
+        QVERIFY(recorder.isRecording());
+        const qsizetype before = dunst_->history().size();
+        rig.window.clock.set(QDateTime(kMonday.addDays(day), QTime(7, 0, 0)));
+        form.tick();
+        QTRY_COMPARE(dunst_->displayed(), 1);
+        QVERIFY2(audio::peak(heardNow(recorder)) > 0.1f, "the alarm is not heard");
+
+        if (!expire)
+            QCOMPARE(dunst_->ctl({QStringLiteral("close")}), QByteArray());
+        // The one shown went to the history: closed, or expired after its second.
+        QTRY_VERIFY_WITH_TIMEOUT(dunst_->history().size() > before, 5000);
+        const QVariantMap first = dunst_->latest();
+        const QString body = first.value("body").toString();
+        QVERIFY2(body.startsWith(QLocale().dayName(day + 1) + u','), qPrintable(body));
+        if (stops) {
+            QTRY_VERIFY(!form.engine().isRinging());
+            QVERIFY2(audio::peak(heardNow(recorder)) < kSilent, "the alarm goes on after the close");
+            QCOMPARE(dunst_->displayed(), 0);
+            QCOMPARE(dunst_->history().size(), before + 1);
+            return;
+        }
+        // Shown again, and the alarm rings on.
+        QTRY_COMPARE(dunst_->displayed(), 1);
+        QVERIFY2(audio::peak(heardNow(recorder)) > 0.1f, "the alarm stopped");
+        QCOMPARE(form.engine().isRinging(), day == 0);
+        if (expire) {
+            // And again, for as long as it rings.
+            QTRY_VERIFY_WITH_TIMEOUT(dunst_->history().size() > before + 1, 5000);
+            QTRY_COMPARE(dunst_->displayed(), 1);
+            control<QPushButton>(form, "hiddenStopButton")->click(); // the space bar
+        } else {
+            QVERIFY(chooseFromMenu(QStringLiteral(",stop]")));
+        }
+        QTRY_COMPARE(dunst_->displayed(), 0);
+        QVERIFY2(audio::peak(heardNow(recorder)) < kSilent, "the alarm goes on after Stop");
+        // What was shown again was a new notification, with the same words.
+        const QVariantMap last = dunst_->latest();
+        QVERIFY(last.value("id").toLongLong() > first.value("id").toLongLong());
+        QCOMPARE(last.value("body").toString(), body);
     }
 
     // Every way out closes the ringing alarm's notification before the
@@ -209,7 +283,8 @@ private slots:
         QTRY_COMPARE(dunst_->displayed(), 0);
         const QList<QVariantMap> history = dunst_->history();
         QCOMPARE(history.size(), closed + 1);
-        QCOMPARE(dunst_->latest().value("body").toString(), QStringLiteral("Monday, 7:00:05 AM"));
+        QCOMPARE(dunst_->latest().value("body").toString(),
+                 QStringLiteral("Monday, 7:00:05 AM\nSnooze: rings again in 10 minutes"));
     }
 
     // Alarms slept through: one notice of normal urgency naming them.
@@ -253,17 +328,20 @@ private:
 
         // Monday's first alarm at 7:00:00 rings the built-in sound; the
         // clock stands just before it.
-        MainWindow &buildMondayAlarm()
+        MainWindow &buildMondayAlarm() { return buildAlarm(0); }
+        // Likewise on day `day` (0: Monday).
+        MainWindow &buildAlarm(int day)
         {
-            window.clock.set(monday(QTime(6, 59, 59)));
+            window.clock.set(QDateTime(kMonday.addDays(day), QTime(6, 59, 59)));
             MainWindow &form = window.build();
             form.load();
             for (int d = 0; d < kDaysPerWeek; ++d) {
-                control<QCheckBox>(form, "firstAlarmOnBox", d)->setChecked(d == 0);
+                control<QCheckBox>(form, "firstAlarmOnBox", d)->setChecked(d == day);
                 control<QCheckBox>(form, "secondAlarmOnBox", d)->setChecked(false);
             }
-            control<QCheckBox>(form, "playWaveBox", 0)->setChecked(true);
-            control<QLineEdit>(form, "waveFileEdit", 0)->clear();
+            control<TimeBox>(form, "firstAlarmTimeBox", day)->setTime(QTime(7, 0));
+            control<QCheckBox>(form, "playWaveBox", day)->setChecked(true);
+            control<QLineEdit>(form, "waveFileEdit", day)->clear();
             return form;
         }
 

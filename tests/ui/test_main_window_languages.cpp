@@ -353,7 +353,10 @@ private:
         QTRY_COMPARE(dunst.displayed(), 0);
         QVariantMap shown = dunst.latest();
         QCOMPARE(shown.value("summary").toString(), QCoreApplication::translate("morrowtone::AlarmTexts", "Alarm"));
-        QCOMPARE(shown.value("body").toString(), body);
+        const QString snooze
+            = QCoreApplication::translate("morrowtone::AlarmTexts", "Snooze: rings again in 10 minutes");
+        QVERIFY2(snooze != QLatin1String("Snooze: rings again in 10 minutes"), qPrintable(snooze));
+        QCOMPARE(shown.value("body").toString(), body + u'\n' + snooze);
 
         MissedAlarm first, second;
         first.slotTime = QTime(7, 0);

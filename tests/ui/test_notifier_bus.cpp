@@ -71,6 +71,16 @@ public:
 
     QList<Call> calls;
     QList<uint> closed;
+    // What GetServerInformation answers (the name), how often it was asked,
+    // and whether the test holds its answer back (answerServerInformation()).
+    QString name = QStringLiteral("fake-notifications");
+    int informationAsked = 0;
+    bool holdInformation = false;
+    void answerServerInformation()
+    {
+        bus_.send(heldInformation_.createReply(
+            {name, QStringLiteral("Example"), QStringLiteral("1.0"), QStringLiteral("1.2")}));
+    }
 
 public slots:
     uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
@@ -81,9 +91,22 @@ public slots:
         return 0;
     }
     void CloseNotification(uint id) { closed << id; }
+    QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
+    {
+        ++informationAsked;
+        if (holdInformation) {
+            setDelayedReply(true);
+            heldInformation_ = message();
+        }
+        vendor = QStringLiteral("Example");
+        version = QStringLiteral("1.0");
+        specVersion = QStringLiteral("1.2");
+        return name;
+    }
 
 private:
     QDBusConnection bus_;
+    QDBusMessage heldInformation_;
 };
 
 QDBusConnection bareBus(const QString &name)
@@ -120,8 +143,8 @@ private slots:
         QCOMPARE(call.replacesId, 0u);
         QCOMPARE(call.icon, QStringLiteral("org.example.Icon"));
         QCOMPARE(call.summary, QStringLiteral("Alarm"));
-        QCOMPARE(call.body, QStringLiteral("Monday, 7:00:00 AM"));
-        QCOMPARE(call.actions, QStringList({"stop", "Stop", "snooze", "Snooze 10 Minutes", "default", "Stop"}));
+        QCOMPARE(call.body, QStringLiteral("Monday, 7:00:00 AM\nSnooze: rings again in 10 minutes"));
+        QCOMPARE(call.actions, QStringList({"stop", "Stop", "snooze", "Snooze", "default", "Stop"}));
         QCOMPARE(call.hints.value("urgency").metaType(), QMetaType::fromType<uchar>());
         QCOMPARE(call.hints.value("urgency").value<uchar>(), uchar(2));
         QCOMPARE(call.hints.value("category").toString(), QStringLiteral("x-morrowtone.alarm"));
@@ -179,7 +202,7 @@ private slots:
         service.answer(1, 4);
         QTRY_COMPARE(service.calls.size(), 3);
         QCOMPARE(service.calls.at(2).replacesId, 4u);
-        QCOMPARE(service.calls.at(2).body, QStringLiteral("D"));
+        QCOMPARE(service.calls.at(2).body, QStringLiteral("D\nSnooze: rings again in 10 minutes"));
 
         // Closed by the user: the next alarm is a new notification.
         service.answer(2, 4);
@@ -188,6 +211,118 @@ private slots:
         notifier.showAlarm(QStringLiteral("E"));
         QTRY_COMPARE(service.calls.size(), 4);
         QCOMPARE(service.calls.at(3).replacesId, 0u);
+    }
+
+    // A server that draws "default" as a button of its own gets no "stop"
+    // beside it. Its name is asked once for each owner of the service,
+    // without waiting: the alarm's Notify waits for the answer.
+    void actionsSuitTheServer()
+    {
+        std::optional<FakeNotificationService> service(std::in_place, bareBus(QStringLiteral("service")));
+        service->name = QStringLiteral("lxqt-notificationd");
+        service->holdInformation = true;
+        QVERIFY(service->start());
+        DbusAlarmNotifier notifier(bareBus(QStringLiteral("program")), QStringLiteral("morrowtone"));
+        QTRY_COMPARE(service->informationAsked, 1);
+        notifier.showAlarm(QStringLiteral("A"));
+        QTest::qWait(100);
+        QCOMPARE(service->calls.size(), 0);
+        service->answerServerInformation();
+        QTRY_COMPARE(service->calls.size(), 1);
+        QCOMPARE(service->calls.at(0).actions, QStringList({"default", "Stop", "snooze", "Snooze"}));
+        service->answer(0, 1);
+        notifier.showAlarm(QStringLiteral("B"));
+        QTRY_COMPARE(service->calls.size(), 2);
+        QCOMPARE(service->calls.at(1).actions, QStringList({"default", "Stop", "snooze", "Snooze"}));
+        QCOMPARE(service->informationAsked, 1);
+        service->answer(1, 1);
+
+        // Another server takes the name: it is asked in its turn.
+        service.reset();
+        FakeNotificationService other(bareBus(QStringLiteral("another service")));
+        QVERIFY(other.start());
+        QTRY_COMPARE(other.informationAsked, 1);
+        notifier.showAlarm(QStringLiteral("C"));
+        QTRY_COMPARE(other.calls.size(), 1);
+        QCOMPARE(other.calls.at(0).actions, QStringList({"stop", "Stop", "snooze", "Snooze", "default", "Stop"}));
+        QCOMPARE(other.informationAsked, 1);
+    }
+
+    // The alarm's notification closed: by the user, reported (the window
+    // stops the alarm or shows it again); expired, shown again by the
+    // notifier, no sooner than a second after it was sent; by the program,
+    // nothing. Only the alarm's own, from the service that showed it, and
+    // a close that comes before the id does counts once the id is in.
+    void closedNotification_data()
+    {
+        QTest::addColumn<uint>("id");
+        QTest::addColumn<uint>("reason");
+        QTest::addColumn<bool>("early"); // before the Notify's answer
+        QTest::addColumn<bool>("fromService");
+        QTest::addColumn<bool>("shownAgain");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("expired") << 6u << 1u << false << true << true << false;
+        QTest::newRow("expired, before the id") << 6u << 1u << true << true << true << false;
+        QTest::newRow("closed by the user") << 6u << 2u << false << true << false << true;
+        QTest::newRow("closed by the user, before the id") << 6u << 2u << true << true << false << true;
+        QTest::newRow("closed by the program") << 6u << 3u << false << true << false << false;
+        QTest::newRow("another's notification") << 9u << 2u << false << true << false << false;
+        QTest::newRow("said by another connection") << 6u << 2u << false << false << false << false;
+        QTest::newRow("expired, said by another") << 6u << 1u << false << false << false << false;
+    }
+    void closedNotification()
+    {
+        QFETCH(uint, id);
+        QFETCH(uint, reason);
+        QFETCH(bool, early);
+        QFETCH(bool, fromService);
+        QFETCH(bool, shownAgain);
+        QFETCH(bool, reported);
+        FakeNotificationService service(bareBus(QStringLiteral("service")));
+        QVERIFY(service.start());
+        DbusAlarmNotifier notifier(bareBus(QStringLiteral("program")), QStringLiteral("morrowtone"));
+        QSignalSpy closedByUser(&notifier, &AlarmNotifier::closedByUser);
+        QElapsedTimer sent;
+        sent.start();
+        notifier.showAlarm(QStringLiteral("Monday, 7:00:00 AM"));
+        QTRY_COMPARE(service.calls.size(), 1);
+        if (!early) {
+            service.answer(0, 6);
+            QTest::qWait(100);
+        }
+        std::optional<QDBusConnection> from;
+        if (!fromService)
+            from = bareBus(QStringLiteral("other"));
+        service.emitSignal(QStringLiteral("NotificationClosed"), {id, reason}, from);
+        if (early) {
+            QTest::qWait(100);
+            QCOMPARE(closedByUser.size(), 0);
+            service.answer(0, 6);
+        }
+
+        if (shownAgain) {
+            QTRY_COMPARE(service.calls.size(), 2);
+            QVERIFY2(sent.elapsed() >= DbusAlarmNotifier::kReshowSpacingMs,
+                     qPrintable(QString::number(sent.elapsed())));
+            const FakeNotificationService::Call &again = service.calls.at(1);
+            QCOMPARE(again.replacesId, 0u);
+            QCOMPARE(again.body, service.calls.at(0).body);
+            QCOMPARE(again.actions, service.calls.at(0).actions);
+        }
+        if (reported)
+            QTRY_COMPARE(closedByUser.size(), 1);
+        QTest::qWait(DbusAlarmNotifier::kReshowSpacingMs + 200);
+        QCOMPARE(service.calls.size(), shownAgain ? 2 : 1);
+        QCOMPARE(closedByUser.size(), reported ? 1 : 0);
+        // Nothing is left to close but what is shown.
+        notifier.closeAlarm();
+        if (shownAgain) {
+            service.answer(1, 7);
+            QTRY_COMPARE(service.closed, QList<uint>{7u});
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(service.closed, id == 6u && fromService ? QList<uint>() : QList<uint>{6u});
+        }
     }
 
     void missedAlarmsNotice()
@@ -237,9 +372,10 @@ private slots:
         QElapsedTimer elapsed;
         elapsed.start();
         notifier.programEnding(tellQuit);
-        // Bounded (the service here answers nothing but Notify, and that
-        // only when told).
-        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+        // A second at most (the service here answers no Notify but when
+        // told); the slack is the scheduler's.
+        QVERIFY2(elapsed.elapsed() < DbusAlarmNotifier::kEndingWaitMs + 250,
+                 qPrintable(QString::number(elapsed.elapsed())));
         QTRY_COMPARE(service.calls.size(), tellQuit ? 2 : 1);
         QTest::qWait(100);
         QCOMPARE(service.closed, answer == u"never" ? QList<uint>() : QList<uint>{5u});

@@ -82,7 +82,8 @@ struct WindowRig {
     MainWindow &build()
     {
         form = std::make_unique<MainWindow>(model,
-                                            WindowServices{clock, realWave ? *realWave : wave, cd, mixer, settings,
+                                            WindowServices{clock, realWave ? *realWave : wave, cd,
+                                                           realMixer ? *realMixer : mixer, settings,
                                                            [this] {
                                                                log << QStringLiteral("probe");
                                                                if (atProbe)
@@ -108,6 +109,7 @@ struct WindowRig {
     RecordingNotifier notifier;
     // Real services in place of the recording ones, when set before build().
     WavePlayer *realWave = nullptr;
+    Mixer *realMixer = nullptr;
     AlarmNotifier *realNotifier = nullptr;
     WakeTimer *realWake = nullptr;
     FakeWakeTimer wake;

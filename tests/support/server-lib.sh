@@ -23,7 +23,7 @@ server_launch() {
 # server_note PIDFILE PID
 #   Writes the process's id and its start time (clock ticks since boot) to
 #   PIDFILE: together they name that process, and no later one that is given
-#   the same id.
+#   the same id. Every pid file server_kill is to end is written so.
 server_note() {
   echo "$2 $(server_start_ticks "$2")" >"$1"
 }
@@ -69,9 +69,14 @@ server_wait() {
 #   one its file names: one that ended is left alone, and so is a later
 #   process given its id.
 server_kill() {
-  local ended=() file pid
+  local ended=() file pid ticks
   for file in "$@"; do
     [ -f "$file" ] || continue
+    read -r pid ticks <"$file"
+    if [[ "$pid" =~ ^[0-9]+$ && -z "$ticks" ]]; then
+      echo "$(basename "$0"): $file names no start time (server_note writes it); process $pid left alone" >&2
+      continue
+    fi
     server_is_started "$file" || continue
     read -r pid _ <"$file"
     kill "$pid" 2>/dev/null && ended+=("$file")

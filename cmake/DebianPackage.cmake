@@ -53,8 +53,19 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MORROWTONE_WEB_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's platform plugins are loaded at run time, so dpkg-shlibdeps cannot see
-# them; without one no window can open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# them; without one no window can open. The program also uses one thing of
+# Qt's X11 platform plugin that is not Qt's API (its signal that the system
+# tray came or went, desktop/xembed_tray.cpp), which any other build of Qt
+# may change: so it depends on the very Qt it was built with, by the virtual
+# package libqt6core6 provides for this, qt6-base-abi (= <version>), read
+# here from the build machine's libqt6core6.
+execute_process(COMMAND dpkg-query -W -f=\${Provides} libqt6core6
+                OUTPUT_VARIABLE qt_core_provides ERROR_QUIET)
+string(REGEX MATCH "qt6-base-abi \\(= [^)]+\\)" qt_abi "${qt_core_provides}")
+if(NOT qt_abi)
+  set(qt_abi "qt6-base-abi (= ${Qt6Core_VERSION})")
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ${qt_abi}")
 # The fonts the window was laid out with; xdg-open for files and links;
 # setcap, with which the post-install step lets the wake helper wake the
 # computer; Qt's own translations, for its standard buttons and dialogs.

@@ -213,8 +213,7 @@ void MainWindow::shutDown(bool autoSave, bool leftByUser)
         = next && next->epochSecond - services_.clock.now().toSecsSinceEpoch() <= std::int64_t{7} * 24 * 3600;
     tickTimer->stop();
     blinkTimer->stop();
-    if (tray_)
-        tray_->hide();
+    endTray();
     ControlCdAudio(services_.cdAudio, 0, true);
     services_.wavePlayer.StopWaveSound();
     // The ringing alarm's notification goes with the program.

@@ -77,6 +77,10 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.lo
 deb="$work/out/morrowtone_${version}_$arch.deb"
 [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
 dpkg-deb --field "$deb" Package Version Section Maintainer Depends Description
+# The very Qt the program was built with (it uses a part of Qt's X11 plugin
+# outside Qt's API).
+qt_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+dpkg-deb --field "$deb" Depends | grep -qF "$qt_abi" || fail "the package does not depend on $qt_abi"
 # Exactly these files, nothing more.
 expected="${system_entry:+./$system_entry
 }./usr/bin/morrowtone

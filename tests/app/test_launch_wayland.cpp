@@ -3,7 +3,7 @@
 // activation is asked with a valid token): with an xdg_activation_v1 token
 // that the compositor issued to another client, as a launcher hands one
 // over, the running copy's window takes the focus from the window that had
-// it; without a token it stays where it was, shown.
+// it; without a token it is not lost (shown, or marked urgent).
 #include "tests/support/program_home.h"
 
 #include <QJsonArray>
@@ -106,10 +106,14 @@ private slots:
         if (withToken) {
             QTRY_VERIFY_WITH_TIMEOUT(isFocused(first->processId()), 5000);
         } else {
-            // Not lost: still shown, where it was.
-            const QJsonObject view = viewOf(first->processId());
-            QVERIFY(!view.isEmpty());
-            QVERIFY(view.value(QStringLiteral("visible")).toBool() || view.value(QStringLiteral("urgent")).toBool());
+            // Not lost: shown, or marked urgent. A shown window that is not
+            // the active one is mapped anew to come up in front, so its view
+            // is gone for a moment.
+            const auto shownOrUrgent = [pid = first->processId()] {
+                const QJsonObject view = viewOf(pid);
+                return view.value(QStringLiteral("visible")).toBool() || view.value(QStringLiteral("urgent")).toBool();
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(shownOrUrgent(), 5000);
         }
         endProgram(*other);
         endProgram(*first);

@@ -36,6 +36,13 @@ has_name() {
     org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
+# The shell is up and shows the desktop, as after a login (the tests'
+# extension leaves the overview the shell starts in).
+shell_ready() {
+  dbus-send --bus="$(cat "$dir/address")" --print-reply --dest=org.example.MorrowtoneTestWindows \
+    /org/example/MorrowtoneTestWindows org.example.MorrowtoneTestWindows.Ready 2>/dev/null | grep -q 'boolean true'
+}
+
 system_bus_answers() {
   dbus-send --bus="unix:path=$dir/system-bus" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.GetId >/dev/null 2>&1
@@ -103,6 +110,7 @@ CONF
   shell_wait test -S "$runtime/wayland-gs" || server_fail "the shell did not start" "$dir/shell.log" || return 1
   shell_wait has_name org.example.MorrowtoneTestWindows \
     || server_fail "the shell's extensions did not start" "$dir/shell.log" || return 1
+  shell_wait shell_ready || server_fail "the shell did not leave its overview" "$dir/shell.log" || return 1
   shell_wait tray_host_registered "$dir/address" || server_fail "the AppIndicator extension did not start" "$dir/shell.log"
 }
 

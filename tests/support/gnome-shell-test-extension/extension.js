@@ -4,14 +4,19 @@
 // told of; and the focus given to a process's window, as a user's click
 // would (a window the program maps gets none here: no one has touched the
 // headless shell). On the session bus as org.example.MorrowtoneTestWindows.
+// The shell starts in its overview, which holds the keyboard until it is
+// left; a user's session starts on the desktop, so the overview is left as
+// soon as the shell is up, and Ready says when that is done.
 /* exported init */
 const { Gio } = imports.gi;
+const Main = imports.ui.main;
 
 const INTERFACE = `<node>
   <interface name="org.example.MorrowtoneTestWindows">
     <method name="List"><arg type="s" direction="out" name="json"/></method>
     <method name="Minimize"><arg type="u" direction="in" name="pid"/></method>
     <method name="Focus"><arg type="u" direction="in" name="pid"/></method>
+    <method name="Ready"><arg type="b" direction="out" name="ready"/></method>
   </interface>
 </node>`;
 
@@ -25,9 +30,15 @@ class Extension {
         this._object.export(Gio.DBus.session, '/org/example/MorrowtoneTestWindows');
         this._name = Gio.bus_own_name_on_connection(Gio.DBus.session, 'org.example.MorrowtoneTestWindows',
             Gio.BusNameOwnerFlags.NONE, null, null);
+        if (Main.layoutManager._startingUp)
+            this._startup = Main.layoutManager.connect('startup-complete', () => Main.overview.hide());
+        else
+            Main.overview.hide();
     }
 
     disable() {
+        if (this._startup)
+            Main.layoutManager.disconnect(this._startup);
         Gio.bus_unown_name(this._name);
         this._object.unexport();
     }
@@ -39,7 +50,12 @@ class Extension {
             title: window.get_title(),
             minimized: window.minimized,
             focused: window === focus,
+            overview: Main.overview.visible,
         })));
+    }
+
+    Ready() {
+        return !Main.layoutManager._startingUp && !Main.overview.visible && !Main.overview.animationInProgress;
     }
 
     Minimize(pid) {
@@ -48,7 +64,7 @@ class Extension {
 
     Focus(pid) {
         windows().filter(window => window.get_pid() === pid)
-            .forEach(window => window.activate(global.get_current_time()));
+            .forEach(window => Main.activateWindow(window));
     }
 }
 

@@ -27,8 +27,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
         QCoreApplication::translate("morrowtone::CommandLine",
                                     "Keep the settings in <file> instead of the usual place."),
         QStringLiteral("file"));
+    const QCommandLineOption stopAlarm(
+        QStringLiteral("stop-alarm"),
+        QCoreApplication::translate(
+            "morrowtone::CommandLine",
+            "Stop the ringing alarm of the running copy (with none ringing, show its window)."));
+    const QCommandLineOption snooze(
+        QStringLiteral("snooze"),
+        QCoreApplication::translate(
+            "morrowtone::CommandLine",
+            "Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window)."));
     parser.addOption(hidden);
     parser.addOption(settings);
+    parser.addOption(stopAlarm);
+    parser.addOption(snooze);
 
     CommandLine result;
     const auto fail = [&](const QString &error) {
@@ -57,8 +69,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return fail(QCoreApplication::translate("morrowtone::CommandLine", "--settings given more than once."));
     if (settingsValues.size() == 1 && settingsValues.constFirst().isEmpty())
         return fail(QCoreApplication::translate("morrowtone::CommandLine", "--settings needs a file name."));
+    // One of --hidden (which asks nothing of a running copy), --stop-alarm
+    // and --snooze at most.
+    QStringList exclusive;
+    for (const QCommandLineOption *option : {&hidden, &stopAlarm, &snooze}) {
+        if (parser.isSet(*option))
+            exclusive << QStringLiteral("--") + option->names().constFirst();
+    }
+    if (exclusive.size() > 1)
+        return fail(QCoreApplication::translate("morrowtone::CommandLine", "%1 and %2 cannot be given together.")
+                        .arg(exclusive[0], exclusive[1]));
     result.settingsFile = settingsValues.value(0);
     result.hidden = parser.isSet(hidden);
+    result.stopAlarm = parser.isSet(stopAlarm);
+    result.snooze = parser.isSet(snooze);
     return result;
 }
 

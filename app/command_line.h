@@ -14,6 +14,11 @@ struct CommandLine {
     QString settingsFile;
     // --hidden: start minimised to the tray.
     bool hidden = false;
+    // --stop-alarm, --snooze: the desktop entry's actions, for the running
+    // copy (which shows its window when no alarm rings); a start with no
+    // copy running runs as without them.
+    bool stopAlarm = false;
+    bool snooze = false;
     // What to print: the help or the version on standard output, or the
     // error and the usage on standard error (Fail).
     QString output;

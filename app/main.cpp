@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
+#include "app/no_display_guard.h"
 #include "app/program_files.h"
 #include "app/translations.h"
 #include "cd/cdio_audio_device.h"
@@ -7,11 +8,13 @@
 #include "cd/cdrom_track_file_source.h"
 #include "cd/cls_cda.h"
 #include "cd/drive_probe.h"
+#include "desktop/application_bus_service.h"
 #include "desktop/autostart.h"
 #include "desktop/dbus_alarm_notifier.h"
 #include "desktop/file_opener.h"
 #include "desktop/file_picker.h"
 #include "desktop/helper_wake_timer.h"
+#include "desktop/launch_requests.h"
 #include "desktop/links.h"
 #include "desktop/logind_sleep_watcher.h"
 #include "desktop/private_folder.h"
@@ -20,6 +23,7 @@
 #include "desktop/single_instance.h"
 #include "desktop/timerfd_wall_clock_timer.h"
 #include "desktop/tray_availability.h"
+#include "desktop/window_activation.h"
 #include "engine/clock.h"
 #include "settings/settings_store.h"
 #include "sound/pulse_connection.h"
@@ -37,6 +41,8 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 using namespace morrowtone;
 
@@ -95,19 +101,69 @@ Translations userTranslations()
 
 int main(int argc, char *argv[])
 {
-    // The command line is read before anything needs a display or a sound
-    // server, so --help and --version work anywhere.
+    // What the launcher handed this start, before Qt's X11 plugin takes
+    // DESKTOP_STARTUP_ID out of the environment.
+    const LaunchToken launch = LaunchToken::fromEnvironment();
+
+    // The command line is read, and the running copy found, before anything
+    // needs a display or a sound server: --help and --version work anywhere,
+    // and a later start hands over without connecting to the display.
     CommandLine commandLine;
+    ProgramFiles files;
+    std::unique_ptr<SingleInstance> instance;
+    bool holdsLock = false;
+    QString noDisplay;
     {
         QCoreApplication reader(argc, argv);
         Translations translations = userTranslations();
         translations.install(QLocale::system());
         commandLine = parseCommandLine(QCoreApplication::arguments());
+        if (commandLine.action != CommandLine::Action::Run) {
+            printTo(commandLine.action == CommandLine::Action::Fail ? stderr : stdout, commandLine.output);
+            return commandLine.exitCode();
+        }
+
+        files = findProgramFiles(commandLine);
+        if (!files.privateFolder.isEmpty()) {
+            const QString error = createPrivateFolder(files.privateFolder);
+            if (!error.isEmpty())
+                warn(error);
+        }
+
+        // One running copy per settings file: a later start hands its
+        // launch to the running copy and ends (one started --hidden, as at
+        // login, just ends).
+        instance = std::make_unique<SingleInstance>(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                                                    files.settingsFile);
+        std::optional<LaunchRequest> handOver;
+        if (!commandLine.hidden) {
+            handOver = LaunchRequest{commandLine.stopAlarm    ? LaunchAction::StopAlarm
+                                         : commandLine.snooze ? LaunchAction::Snooze
+                                                              : LaunchAction::ShowWindow,
+                                     launch};
+        }
+        switch (instance->claim(handOver)) {
+        case SingleInstance::Claim::First:
+            holdsLock = true;
+            break;
+        case SingleInstance::Claim::HandedOver:
+        case SingleInstance::Claim::Running:
+            return 0;
+        case SingleInstance::Claim::NoAnswer:
+            warn(QStringLiteral("already running for %1, but %2").arg(files.settingsFile, instance->errorString()));
+            return 1;
+        case SingleInstance::Claim::Unavailable:
+            warn(instance->errorString());
+            break;
+        }
+        noDisplay = QStringLiteral("morrowtone: %1\n")
+                        .arg(QCoreApplication::translate(
+                            "morrowtone::CommandLine",
+                            "Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY)."));
     }
-    if (commandLine.action != CommandLine::Action::Run) {
-        printTo(commandLine.action == CommandLine::Action::Fail ? stderr : stdout, commandLine.output);
-        return commandLine.exitCode();
-    }
+    // The token is this copy's own from here on: not for the programs it
+    // starts.
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 
     QCoreApplication::setApplicationName(QStringLiteral(MORROWTONE_WM_CLASS));
     QCoreApplication::setApplicationVersion(QStringLiteral(MORROWTONE_VERSION));
@@ -118,38 +174,14 @@ int main(int argc, char *argv[])
     // not. The window is small, so the plain image costs nothing to speak of.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    auto displayGuard = std::make_unique<NoDisplayGuard>(noDisplay);
     QApplication app(argc, argv);
+    displayGuard.reset();
     Translations translations = userTranslations();
     translations.install(QLocale::system());
 
-    const ProgramFiles files = findProgramFiles(commandLine);
-    if (!files.privateFolder.isEmpty()) {
-        const QString error = createPrivateFolder(files.privateFolder);
-        if (!error.isEmpty())
-            warn(error);
-    }
-
-    // One running copy per settings file: a later start shows the running
-    // copy's window and ends (one started --hidden, as at login, just ends).
-    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), files.settingsFile);
-    switch (instance.claim(!commandLine.hidden)) {
-    case SingleInstance::Claim::First:
-        if (!instance.errorString().isEmpty())
-            warn(instance.errorString());
-        break;
-    case SingleInstance::Claim::HandedOver:
-    case SingleInstance::Claim::Running:
-        return 0;
-    case SingleInstance::Claim::NoAnswer:
-        warn(QStringLiteral("already running for %1, but %2").arg(files.settingsFile, instance.errorString()));
-        return 1;
-    case SingleInstance::Claim::Unavailable:
-        warn(instance.errorString());
-        break;
-    }
-
     SystemClock clock;
-    PulseConnection soundServer{QString()};
+    PulseConnection soundServer{QString(), QStringLiteral(MORROWTONE_APP_ID)};
     PulseWavePlayer wavePlayer(soundServer, files.dataFolder);
     PulseMixer mixer(soundServer);
 
@@ -181,27 +213,48 @@ int main(int argc, char *argv[])
     if (!wallClock.isValid())
         warn(QStringLiteral("no wall-clock timer (%1): alarms cannot ring").arg(wallClock.errorString()));
 
+    // Launches that reach this copy: a later start over the socket, and the
+    // desktop's org.freedesktop.Application calls (the desktop entry is
+    // DBusActivatable) under the application id. The window stops both at
+    // the first step of its way out, so that later starts wait for this
+    // copy to end rather than hand over to it.
+    ApplicationBusService applicationBus(QDBusConnection::sessionBus(), QStringLiteral(MORROWTONE_APP_ID));
+    QObject::connect(&applicationBus, &ApplicationBusService::nameRequestAnswered, &app,
+                     [](bool owned, const QString &reason) {
+                         if (!owned)
+                             warn(QStringLiteral("the session bus did not give this copy the name %1 (%2): the "
+                                                 "desktop's launches go to the program that has it")
+                                      .arg(QStringLiteral(MORROWTONE_APP_ID), reason));
+                     });
+    CombinedLaunchRequests launches;
+    launches.add(*instance);
+    launches.add(applicationBus);
+
     ScheduleModel model;
     MainWindow window(model,
                       {clock, wavePlayer, cdAudio, mixer, settings, [&cda] { return ProbeCdDrive(cda); }, fileOpener,
                        linkOpener, filePicker, tray, autostart, saveFailures, notifier, wakeTimer, sleepWatcher,
-                       wallClock});
+                       wallClock, launches});
     SignalWatcher signalWatcher(SignalWatcher::Afterwards::Ignore);
     window.watchTermination(signalWatcher);
-    QObject::connect(&instance, &SingleInstance::activationRequested, &window, &MainWindow::restoreFromTray);
-    // From the first step of the way out, later starts wait for this copy
-    // to end rather than hand over to it.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::stopListening);
+    if (holdsLock && !instance->listen())
+        warn(instance->errorString());
+    applicationBus.listen();
     // The autostart entry starts the program at login; the session must not
     // start a second copy of its own.
     QObject::connect(&app, &QGuiApplication::saveStateRequest, &app,
                      [](QSessionManager &manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 
     window.load();
-    if (commandLine.hidden)
+    if (commandLine.hidden) {
         window.startHidden();
-    else
+    } else {
         window.show();
+        // On X11 Qt ends the launcher's startup sequence itself as the
+        // window first shows; on Wayland the new window is activated with
+        // the launcher's token.
+        bringWindowForward(window.windowHandle(), {QByteArray(), launch.activationToken});
+    }
     // The first paint borrows a few of Qt's pooled threads, which would
     // otherwise linger, and wake, for half a minute of an idle program.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);

@@ -9,13 +9,11 @@ set(MORROWTONE_DEB_MAINTAINER "Morrowtone Maintainers <${MORROWTONE_MAIL_ADDRESS
 set(deb_dir ${PROJECT_SOURCE_DIR}/packaging/deb)
 set(deb_out ${CMAKE_BINARY_DIR}/packaging/deb)
 
-# /usr/share/doc/morrowtone: copyright and changelog. They go into the package
-# only (component "debian", left out of a plain `cmake --install`).
-execute_process(COMMAND date -u -R -d "${MORROWTONE_RELEASE_DATE} 12:00:00"
-                OUTPUT_VARIABLE MORROWTONE_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
+# /usr/share/doc/morrowtone: copyright and changelog (made from NEWS by
+# cmake/ReleaseNotes.cmake). They go into the package only (component
+# "debian", left out of a plain `cmake --install`).
 configure_file(${deb_dir}/copyright.in ${deb_out}/copyright @ONLY)
-configure_file(${deb_dir}/changelog.in ${deb_out}/changelog @ONLY)
+file(CONFIGURE OUTPUT ${deb_out}/changelog CONTENT "${MORROWTONE_DEB_CHANGELOG}" @ONLY)
 add_custom_command(OUTPUT ${deb_out}/changelog.gz
   COMMAND gzip -9 -n -c ${deb_out}/changelog > ${deb_out}/changelog.gz
   DEPENDS ${deb_out}/changelog
@@ -55,8 +53,19 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MORROWTONE_WEB_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's platform plugins are loaded at run time, so dpkg-shlibdeps cannot see
-# them; without one no window can open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# them; without one no window can open. The program also uses one thing of
+# Qt's X11 platform plugin that is not Qt's API (its signal that the system
+# tray came or went, desktop/xembed_tray.cpp), which any other build of Qt
+# may change: so it depends on the very Qt it was built with, by the virtual
+# package libqt6core6 provides for this, qt6-base-abi (= <version>), read
+# here from the build machine's libqt6core6.
+execute_process(COMMAND dpkg-query -W -f=\${Provides} libqt6core6
+                OUTPUT_VARIABLE qt_core_provides ERROR_QUIET)
+string(REGEX MATCH "qt6-base-abi \\(= [^)]+\\)" qt_abi "${qt_core_provides}")
+if(NOT qt_abi)
+  set(qt_abi "qt6-base-abi (= ${Qt6Core_VERSION})")
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ${qt_abi}")
 # The fonts the window was laid out with; xdg-open for files and links;
 # setcap, with which the post-install step lets the wake helper wake the
 # computer; Qt's own translations, for its standard buttons and dialogs.
@@ -65,10 +74,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Control files: files under /etc are conffiles; any maintainer script found
 # in packaging/deb/ goes in, its @MORROWTONE_DEB_AUTOSTART_CLEANUP@ line
-# filled in. Earlier packages (up to this version number, which was first
-# packaged with it) installed the system-wide autostart entry as a conffile;
-# a package without it has dpkg-maintscript-helper remove it on an upgrade
-# from any of them (kept, as dpkg does, when the administrator changed it).
+# filled in. Earlier packages (up to 0.1.0, the last one packaged with it)
+# installed the system-wide autostart entry as a conffile; a package without
+# it has dpkg-maintscript-helper remove it on an upgrade from any of them
+# (kept, as dpkg does, when the administrator changed it).
+set(autostart_last_version 0.1.0)
 set(control_extra "")
 set(autostart_conffile /etc/xdg/autostart/${MORROWTONE_APP_ID}.desktop)
 if(MORROWTONE_INSTALL_AUTOSTART)
@@ -77,7 +87,7 @@ if(MORROWTONE_INSTALL_AUTOSTART)
   set(MORROWTONE_DEB_AUTOSTART_CLEANUP ": # the package installs the autostart entry")
 else()
   set(MORROWTONE_DEB_AUTOSTART_CLEANUP
-      "dpkg-maintscript-helper rm_conffile ${autostart_conffile} ${PROJECT_VERSION} -- \"$@\"")
+      "dpkg-maintscript-helper rm_conffile ${autostart_conffile} ${autostart_last_version} -- \"$@\"")
 endif()
 foreach(script preinst postinst prerm postrm)
   if(EXISTS ${deb_dir}/${script})

@@ -40,6 +40,66 @@ constexpr int kAcceptPauseMs = 500;
 // How long a later start waits to reach the running copy and to hand over
 // its message.
 constexpr int kSendTimeoutMs = 500;
+// How long it waits for the answer: the running copy reads the message when
+// its event loop comes to it.
+constexpr int kAnswerTimeoutMs = kMessageTimeoutMs;
+
+const QByteArray kAnswer = QByteArrayLiteral("ok\n");
+const QByteArray kProgramWord = QByteArrayLiteral("morrowtone");
+const QByteArray kStartupIdKey = QByteArrayLiteral("startup-id=");
+const QByteArray kActivationTokenKey = QByteArrayLiteral("activation-token=");
+
+QByteArray actionWord(LaunchAction action)
+{
+    switch (action) {
+    case LaunchAction::StopAlarm:
+        return QByteArrayLiteral("stop-alarm");
+    case LaunchAction::Snooze:
+        return QByteArrayLiteral("snooze");
+    case LaunchAction::ShowWindow:
+        break;
+    }
+    return QByteArrayLiteral("show");
+}
+
+// A whole message (its line end included) read back; nothing when it is not
+// one a later start sends.
+std::optional<LaunchRequest> parseMessage(const QByteArray &message)
+{
+    if (!message.endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> words = message.chopped(1).split(' ');
+    if (words.size() < 2 || words.size() > 4 || words[0] != kProgramWord)
+        return std::nullopt;
+    LaunchRequest handOver;
+    bool known = false;
+    for (LaunchAction action : {LaunchAction::ShowWindow, LaunchAction::StopAlarm, LaunchAction::Snooze}) {
+        if (words[1] == actionWord(action)) {
+            handOver.action = action;
+            known = true;
+        }
+    }
+    if (!known)
+        return std::nullopt;
+    for (qsizetype i = 2; i < words.size(); ++i) {
+        const QByteArray &word = words[i];
+        QByteArray *value = nullptr;
+        qsizetype keyLength = 0;
+        if (word.startsWith(kStartupIdKey)) {
+            value = &handOver.token.startupId;
+            keyLength = kStartupIdKey.size();
+        } else if (word.startsWith(kActivationTokenKey)) {
+            value = &handOver.token.activationToken;
+            keyLength = kActivationTokenKey.size();
+        }
+        if (!value || !value->isEmpty())
+            return std::nullopt; // unknown, or given twice
+        *value = QByteArray::fromPercentEncoding(word.mid(keyLength));
+        if (!isWellFormedLaunchToken(*value))
+            return std::nullopt;
+    }
+    return handOver;
+}
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
@@ -100,11 +160,22 @@ QString canonicalSettingsPath(const QString &settingsFile)
     return file.filePath();
 }
 
-SingleInstance::SingleInstance(QString runtimeFolder, const QString &settingsFile, QObject *parent) : QObject(parent)
+SingleInstance::SingleInstance(QString runtimeFolder, const QString &settingsFile, QObject *parent)
+    : LaunchRequests(parent)
 {
     const QByteArray hash
         = QCryptographicHash::hash(QFile::encodeName(canonicalSettingsPath(settingsFile)), QCryptographicHash::Sha256);
     base_ = QDir(runtimeFolder).filePath(QStringLiteral("morrowtone-") + QString::fromLatin1(hash.toHex().left(32)));
+}
+
+QByteArray SingleInstance::message(const LaunchRequest &handOver)
+{
+    QByteArray message = kProgramWord + ' ' + actionWord(handOver.action);
+    if (isWellFormedLaunchToken(handOver.token.startupId))
+        message += ' ' + kStartupIdKey + handOver.token.startupId.toPercentEncoding();
+    if (isWellFormedLaunchToken(handOver.token.activationToken))
+        message += ' ' + kActivationTokenKey + handOver.token.activationToken.toPercentEncoding();
+    return message + '\n';
 }
 
 SingleInstance::~SingleInstance()
@@ -114,7 +185,7 @@ SingleInstance::~SingleInstance()
         ::close(lockFd_); // releases the lock
 }
 
-SingleInstance::Claim SingleInstance::claim(bool activateRunning, int waitMs)
+SingleInstance::Claim SingleInstance::claim(const std::optional<LaunchRequest> &handOver, int waitMs)
 {
     if (!QDir::isAbsolutePath(base_)) {
         error_ = QStringLiteral("no runtime folder to keep the lock in");
@@ -130,16 +201,19 @@ SingleInstance::Claim SingleInstance::claim(bool activateRunning, int waitMs)
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
         if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
-            listen();
+            locked_ = true;
             return Claim::First;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             error_ = QStringLiteral("cannot lock %1: %2").arg(lockPath(), systemError());
             return Claim::Unavailable;
         }
-        if (!activateRunning)
+        if (!handOver)
             return Claim::Running;
-        if (sendShow())
+        const Sent sent = send(message(*handOver));
+        // No answer to a message that reached it: a copy of 0.1.0, which
+        // takes only its own.
+        if (sent == Sent::Answered || (sent == Sent::ClosedUnanswered && send(kShowMessage) != Sent::Failed))
             return Claim::HandedOver;
         if (deadline.hasExpired()) {
             error_ = QStringLiteral("the running copy does not answer at %1").arg(socketPath());
@@ -151,6 +225,12 @@ SingleInstance::Claim SingleInstance::claim(bool activateRunning, int waitMs)
 
 bool SingleInstance::listen()
 {
+    if (listenFd_ >= 0)
+        return true;
+    if (!locked_) {
+        error_ = QStringLiteral("cannot listen at %1: the lock is not held").arg(socketPath());
+        return false;
+    }
     // Holding the lock, any socket file left here is a dead copy's.
     const QByteArray path = QFile::encodeName(socketPath());
     ::unlink(path.constData());
@@ -202,15 +282,15 @@ void SingleInstance::stopListening()
     ::unlink(QFile::encodeName(socketPath()).constData());
 }
 
-bool SingleInstance::sendShow()
+SingleInstance::Sent SingleInstance::send(const QByteArray &message)
 {
     sockaddr_un address{};
     if (!socketAddress(socketPath(), address))
-        return false;
+        return Sent::Failed;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    bool sent = false;
+        return Sent::Failed;
+    Sent sent = Sent::Failed;
     int result = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
     if (result != 0 && (errno == EINPROGRESS || errno == EAGAIN) && waitFor(fd, POLLOUT, kSendTimeoutMs)) {
         int error = 0;
@@ -218,7 +298,6 @@ bool SingleInstance::sendShow()
         result = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0 ? 0 : -1;
     }
     if (result == 0 && peerIsThisUser(fd)) {
-        const QByteArray &message = kShowMessage;
         qsizetype written = 0;
         while (written < message.size() && waitFor(fd, POLLOUT, kSendTimeoutMs)) {
             const ssize_t n = ::send(fd, message.constData() + written,
@@ -227,7 +306,27 @@ bool SingleInstance::sendShow()
                 break;
             written += std::max<ssize_t>(n, 0);
         }
-        sent = written == message.size();
+        // Then the answer, or the end of the connection.
+        QByteArray answer;
+        const QDeadlineTimer deadline(kAnswerTimeoutMs);
+        while (written == message.size() && answer.size() < kAnswer.size()
+               && waitFor(fd, POLLIN, static_cast<int>(deadline.remainingTime()))) {
+            char buffer[8];
+            const ssize_t n
+                = ::recv(fd, buffer, std::min(sizeof buffer, std::size_t(kAnswer.size() - answer.size())), 0);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            // Closed, or reset with part of the message unread.
+            if (n == 0 || (n < 0 && errno == ECONNRESET)) {
+                sent = Sent::ClosedUnanswered;
+                break;
+            }
+            if (n < 0)
+                break;
+            answer.append(buffer, n);
+        }
+        if (answer == kAnswer)
+            sent = Sent::Answered;
     }
     ::close(fd);
     return sent;
@@ -272,10 +371,10 @@ void SingleInstance::accept()
 
 void SingleInstance::read(Connection *c)
 {
-    // Read no more than the message; anything else ends the talk, and so
-    // does the end of the connection.
-    char buffer[64];
-    const qsizetype want = std::min<qsizetype>(kShowMessage.size() + 1 - c->received.size(), qsizetype(sizeof buffer));
+    // Read no more than one message; anything longer, or not a message,
+    // ends the talk, and so does the end of the connection.
+    char buffer[256];
+    const qsizetype want = std::min<qsizetype>(kMaxMessageLength - c->received.size(), qsizetype(sizeof buffer));
     const ssize_t n = ::recv(c->fd, buffer, static_cast<std::size_t>(want), 0);
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return;
@@ -283,15 +382,17 @@ void SingleInstance::read(Connection *c)
         drop(c);
         return;
     }
-    c->received.append(buffer, n);
-    if (!kShowMessage.startsWith(c->received)) {
-        drop(c);
+    const char *newline = static_cast<const char *>(std::memchr(buffer, '\n', static_cast<std::size_t>(n)));
+    const qsizetype end = newline ? newline - buffer : -1;
+    c->received.append(buffer, end < 0 ? n : end + 1);
+    if (end < 0 && c->received.size() < kMaxMessageLength)
         return;
-    }
-    if (c->received == kShowMessage) {
-        drop(c);
-        emit activationRequested();
-    }
+    const std::optional<LaunchRequest> handOver = end == n - 1 ? parseMessage(c->received) : std::nullopt;
+    if (handOver)
+        ::send(c->fd, kAnswer.constData(), static_cast<std::size_t>(kAnswer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    drop(c);
+    if (handOver)
+        emit requested(handOver->action, handOver->token);
 }
 
 void SingleInstance::drop(Connection *c)

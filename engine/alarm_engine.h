@@ -78,6 +78,8 @@ public:
     // saved. A firing of the slot replaces its waiting snooze.
     void snooze();
     const std::vector<PendingSnooze> &pendingSnoozes() const { return snoozes_; }
+    // An alarm fired and was not dismissed yet: what Stop and snooze() act on.
+    bool hasUndismissedAlarm() const { return lastFiring_.has_value(); }
 
     // What rings next after the clock's current second, waiting snoozes
     // included (see nextAlarm() in next_alarm.h).

@@ -19,9 +19,13 @@ done
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
+  # the X11 tray, asked of the X server over Qt's connection
+  libxcb1-dev
   # the translations: lupdate and lrelease, and Qt's own translated texts
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpulse-dev libsndfile1-dev
+  # the X11 launch messages (startup notification, activation)
+  libxcb1-dev
   libcdio-dev libcdio-paranoia-dev
   # the window's fonts: a face with the metrics its captions were laid out for
   fonts-dejavu-core fonts-liberation2
@@ -52,10 +56,15 @@ if [ "$want_tests" = 1 ]; then
   # A private session bus with a real notification daemon, and a headless
   # Wayland compositor.
   packages+=(dbus-daemon dbus-bin dunst weston)
-  # Real tray hosts: LXQt's panel (a StatusNotifier tray on X11), and sway
-  # with waybar (a StatusNotifier tray on Wayland, run as nobody through
-  # setpriv); trayer above is the XEmbed one.
-  packages+=(lxqt-panel sway waybar util-linux)
+  # Real tray hosts: LXQt's panel (StatusNotifier and XEmbed trays on X11),
+  # sway with waybar (a StatusNotifier tray on Wayland, run as nobody
+  # through setpriv), and GNOME Shell with its AppIndicator extension (a
+  # StatusNotifier tray on Wayland, as Ubuntu ships it; gnome-extensions is
+  # in gnome-shell); trayer above is the XEmbed one.
+  packages+=(lxqt-panel sway waybar util-linux gnome-shell gnome-shell-extension-appindicator)
+  # The Wayland launch test's client, which asks the compositor for an
+  # activation token as a launcher does.
+  packages+=(libwayland-dev wayland-protocols)
   # What a screen reader talks to: at-spi2-core's accessibility bus and
   # registry, read by a client on pyatspi (the system's Python).
   packages+=(at-spi2-core python3-pyatspi gir1.2-atspi-2.0)

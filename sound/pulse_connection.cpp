@@ -26,7 +26,8 @@ struct PulseConnection::TimedTask {
     std::function<void()> task;
 };
 
-PulseConnection::PulseConnection(const QString &server) : server_(server.toUtf8())
+PulseConnection::PulseConnection(const QString &server, const QString &applicationId)
+    : server_(server.toUtf8()), applicationId_(applicationId.toUtf8())
 {
     mainloop_ = pa_threaded_mainloop_new();
     if (!mainloop_)
@@ -171,7 +172,8 @@ void PulseConnection::ensureConnected()
     }
     pa_proplist *props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Morrowtone");
-    pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "org.morrowtone.Morrowtone");
+    if (!applicationId_.isEmpty())
+        pa_proplist_sets(props, PA_PROP_APPLICATION_ID, applicationId_.constData());
     pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "alarm-clock");
     context_ = pa_context_new_with_proplist(api_, "Morrowtone", props);
     pa_proplist_free(props);

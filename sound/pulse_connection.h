@@ -84,7 +84,9 @@ class PulseConnection {
 public:
     // server: a libpulse server address such as "unix:/run/user/1000/pulse/
     // native"; empty for the default server. Never spawns a server.
-    explicit PulseConnection(const QString &server);
+    // applicationId: the program's application id (its desktop entry's
+    // name), which the sound server shows with its streams; none when empty.
+    explicit PulseConnection(const QString &server, const QString &applicationId = QString());
     ~PulseConnection();
     PulseConnection(const PulseConnection &) = delete;
     PulseConnection &operator=(const PulseConnection &) = delete;
@@ -139,6 +141,7 @@ private:
     template<class Call> void forEachClient(Call call);
 
     QByteArray server_;
+    QByteArray applicationId_;
     pa_threaded_mainloop *mainloop_ = nullptr;
     pa_mainloop_api *api_ = nullptr;
     int wakeFd_ = -1;

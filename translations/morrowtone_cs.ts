@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings vyžaduje název souboru.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Vypnout zvonící budík spuštěné kopie (pokud žádný nezvoní, zobrazit její okno).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Odložit zvonící budík spuštěné kopie o 10 minut (pokud žádný nezvoní, zobrazit její okno).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 a %2 nelze zadat zároveň.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Nelze otevřít okno: žádný displej není dostupný (viz DISPLAY a WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

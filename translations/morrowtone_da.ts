@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings kræver et filnavn.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Stop den kørende kopis ringende alarm (vis dens vindue, hvis ingen ringer).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Udsæt den kørende kopis ringende alarm i 10 minutter (vis dens vindue, hvis ingen ringer).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 og %2 kan ikke angives sammen.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Kan ikke åbne vinduet: ingen skærm kan nås (se DISPLAY og WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings benötigt einen Dateinamen.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Den klingelnden Wecker der laufenden Instanz ausschalten (wenn keiner klingelt, ihr Fenster zeigen).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Den klingelnden Wecker der laufenden Instanz 10 Minuten schlummern lassen (wenn keiner klingelt, ihr Fenster zeigen).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 und %2 können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Das Fenster kann nicht geöffnet werden: Keine Anzeige erreichbar (siehe DISPLAY und WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings necesita un nombre de archivo.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Detener la alarma que suena en la copia en ejecución (si no suena ninguna, mostrar su ventana).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Posponer 10 minutos la alarma que suena en la copia en ejecución (si no suena ninguna, mostrar su ventana).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 y %2 no pueden indicarse juntos.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>No se puede abrir la ventana: no hay ninguna pantalla accesible (véanse DISPLAY y WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

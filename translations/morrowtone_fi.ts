@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings vaatii tiedostonimen.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Pysäytä käynnissä olevan kopion soiva herätys (jos mikään ei soi, näytä sen ikkuna).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Torkuta käynnissä olevan kopion soivaa herätystä 10 minuuttia (jos mikään ei soi, näytä sen ikkuna).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>Valitsimia %1 ja %2 ei voi antaa yhdessä.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Ikkunaa ei voi avata: mihinkään näyttöön ei saada yhteyttä (katso DISPLAY ja WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

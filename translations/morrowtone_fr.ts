@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings nécessite un nom de fichier.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Arrêter l’alarme qui sonne dans l’instance en cours (si aucune ne sonne, afficher sa fenêtre).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Répéter dans 10 minutes l’alarme qui sonne dans l’instance en cours (si aucune ne sonne, afficher sa fenêtre).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 et %2 ne peuvent pas être indiqués ensemble.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Impossible d’ouvrir la fenêtre&#xa0;: aucun affichage n’est joignable (voir DISPLAY et WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

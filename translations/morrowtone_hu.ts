@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>A --settings után fájlnevet kell megadni.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>A futó példány csörgő ébresztésének leállítása (ha egyik sem csörög, az ablakának megjelenítése).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>A futó példány csörgő ébresztésének elhalasztása 10 percre (ha egyik sem csörög, az ablakának megjelenítése).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>A %1 és a %2 kapcsoló nem adható meg együtt.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Az ablak nem nyitható meg: egyetlen kijelző sem érhető el (lásd DISPLAY és WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings richiede un nome di file.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Ferma la sveglia che suona nella copia in esecuzione (se non ne suona nessuna, ne mostra la finestra).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Posticipa di 10 minuti la sveglia che suona nella copia in esecuzione (se non ne suona nessuna, ne mostra la finestra).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 e %2 non possono essere indicati insieme.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Impossibile aprire la finestra: nessun display raggiungibile (vedi DISPLAY e WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

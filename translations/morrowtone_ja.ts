@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings にはファイル名が必要です。</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>実行中のコピーで鳴っているアラームを止めます（鳴っていない場合はそのウィンドウを表示）。</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>実行中のコピーで鳴っているアラームを 10 分間スヌーズします（鳴っていない場合はそのウィンドウを表示）。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 と %2 は同時に指定できません。</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>ウィンドウを開けません: 接続できるディスプレイがありません（DISPLAY と WAYLAND_DISPLAY を確認してください）。</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

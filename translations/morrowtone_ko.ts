@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings에는 파일 이름이 필요합니다.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>실행 중인 사본에서 울리는 알람을 끕니다(울리는 알람이 없으면 그 창을 표시).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>실행 중인 사본에서 울리는 알람을 10분 후에 다시 알립니다(울리는 알람이 없으면 그 창을 표시).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1과(와) %2은(는) 함께 지정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>창을 열 수 없습니다: 연결할 수 있는 디스플레이가 없습니다(DISPLAY 및 WAYLAND_DISPLAY 참조).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

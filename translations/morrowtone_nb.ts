@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings krever et filnavn.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Stopp den ringende alarmen i kopien som kjører (vis vinduet dens hvis ingen ringer).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Slumre den ringende alarmen i kopien som kjører, i 10 minutter (vis vinduet dens hvis ingen ringer).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 og %2 kan ikke angis sammen.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Kan ikke åpne vinduet: ingen skjerm kan nås (se DISPLAY og WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings vereist een bestandsnaam.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Het rinkelende alarm van de draaiende kopie stoppen (als er geen rinkelt, het venster ervan tonen).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Het rinkelende alarm van de draaiende kopie 10 minuten laten sluimeren (als er geen rinkelt, het venster ervan tonen).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 en %2 kunnen niet samen worden opgegeven.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Kan het venster niet openen: geen beeldscherm bereikbaar (zie DISPLAY en WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings wymaga nazwy pliku.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Zatrzymaj dzwoniący alarm działającej kopii (gdy żaden nie dzwoni, pokaż jej okno).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Odłóż dzwoniący alarm działającej kopii o 10 minut (gdy żaden nie dzwoni, pokaż jej okno).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>Nie można podać jednocześnie %1 i %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Nie można otworzyć okna: brak dostępnego ekranu (zob. DISPLAY i WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

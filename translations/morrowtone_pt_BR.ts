@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings precisa de um nome de arquivo.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Parar o alarme que está tocando na cópia em execução (se nenhum estiver tocando, mostrar a janela dela).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Adiar por 10 minutos o alarme que está tocando na cópia em execução (se nenhum estiver tocando, mostrar a janela dela).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 e %2 não podem ser usados juntos.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Não é possível abrir a janela: nenhuma tela acessível (veja DISPLAY e WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

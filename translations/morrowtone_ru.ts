@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>Для --settings нужно имя файла.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Выключить звонящий будильник запущенной копии (если ни один не звонит, показать её окно).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Отложить звонящий будильник запущенной копии на 10 минут (если ни один не звонит, показать её окно).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 и %2 нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Не удаётся открыть окно: нет доступного дисплея (см. DISPLAY и WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings kräver ett filnamn.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Stoppa det ringande alarmet i den körande kopian (visa dess fönster om inget ringer).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Snooza det ringande alarmet i den körande kopian i 10 minuter (visa dess fönster om inget ringer).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 och %2 kan inte anges tillsammans.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Kan inte öppna fönstret: ingen skärm kan nås (se DISPLAY och WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings bir dosya adı gerektirir.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Çalışan kopyanın çalan alarmını durdur (çalan alarm yoksa penceresini göster).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Çalışan kopyanın çalan alarmını 10 dakika ertele (çalan alarm yoksa penceresini göster).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 ve %2 birlikte verilemez.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Pencere açılamıyor: erişilebilen bir ekran yok (bkz. DISPLAY ve WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

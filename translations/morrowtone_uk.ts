@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>Для --settings потрібна назва файлу.</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>Вимкнути будильник, що дзвонить, у запущеній копії (якщо жоден не дзвонить, показати її вікно).</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>Відкласти будильник, що дзвонить, у запущеній копії на 10 хвилин (якщо жоден не дзвонить, показати її вікно).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 і %2 не можна вказувати разом.</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>Не вдається відкрити вікно: немає доступного дисплея (див. DISPLAY і WAYLAND_DISPLAY).</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings 需要一个文件名。</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>停止正在运行的副本中正在响的闹钟（没有闹钟在响时显示其窗口）。</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>将正在运行的副本中正在响的闹钟推迟 10 分钟（没有闹钟在响时显示其窗口）。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 和 %2 不能同时使用。</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>无法打开窗口：无法连接到任何显示器（请检查 DISPLAY 和 WAYLAND_DISPLAY）。</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

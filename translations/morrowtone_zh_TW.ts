@@ -78,6 +78,22 @@
         <source>--settings needs a file name.</source>
         <translation>--settings 需要檔案名稱。</translation>
     </message>
+    <message>
+        <source>Stop the ringing alarm of the running copy (with none ringing, show its window).</source>
+        <translation>停止執行中副本正在響的鬧鐘（沒有鬧鐘在響時顯示其視窗）。</translation>
+    </message>
+    <message>
+        <source>Snooze the ringing alarm of the running copy for 10 minutes (with none ringing, show its window).</source>
+        <translation>將執行中副本正在響的鬧鐘延後 10 分鐘（沒有鬧鐘在響時顯示其視窗）。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together.</source>
+        <translation>%1 與 %2 不能同時使用。</translation>
+    </message>
+    <message>
+        <source>Cannot open the window: no display can be reached (see DISPLAY and WAYLAND_DISPLAY).</source>
+        <translation>無法開啟視窗：無法連線至任何顯示器（請檢查 DISPLAY 與 WAYLAND_DISPLAY）。</translation>
+    </message>
 </context>
 <context>
     <name>morrowtone::DayFilePickers</name>

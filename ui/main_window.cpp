@@ -203,6 +203,8 @@ void MainWindow::shutDown(bool autoSave, bool leftByUser)
     if (unloaded_)
         return;
     unloaded_ = true;
+    // First: a start from now on waits for this copy to end, and then runs.
+    services_.launches.stopListening();
     // Left by the user with an alarm due within the week: they are told that
     // it will not ring (not at a signal or the session's end, when the
     // program is ended for them).
@@ -211,8 +213,7 @@ void MainWindow::shutDown(bool autoSave, bool leftByUser)
         = next && next->epochSecond - services_.clock.now().toSecsSinceEpoch() <= std::int64_t{7} * 24 * 3600;
     tickTimer->stop();
     blinkTimer->stop();
-    if (tray_)
-        tray_->hide();
+    endTray();
     ControlCdAudio(services_.cdAudio, 0, true);
     services_.wavePlayer.StopWaveSound();
     // The ringing alarm's notification goes with the program.

@@ -85,8 +85,9 @@ public:
     // alarm while it is not).
     void tick();
 
-    // Tray: what an icon notification code does, and the restore.
-    void trayMessage(int code);
+    // Tray: what a click (or other activation) of the icon does, and the
+    // restore, which does nothing once the program is ending.
+    void trayActivated(QSystemTrayIcon::ActivationReason reason);
     void restoreFromTray();
     // The start at login: into the tray when there is one; else a
     // minimised window, which goes into a tray that comes within
@@ -167,6 +168,9 @@ private:
     void applyCdProbe(int trackCount);
     // The notifications' actions, the next alarm, waking and resuming.
     void connectDesktopServices();
+    // A launch that reached this copy: the window comes forward, or a
+    // ringing alarm is stopped or snoozed.
+    void takeLaunch(LaunchAction action, const LaunchToken &token);
     void resumedFromSleep();
     void setUpTray();
     QSystemTrayIcon *trayIcon();
@@ -175,6 +179,9 @@ private:
     void moveToTray();
     void leaveTray();
     void leaveTrayState();
+    // The first step of shutdown: the icon goes, the tray is no longer
+    // watched.
+    void endTray();
     // leftByUser: "Exit" or the close box.
     void shutDown(bool autoSave, bool leftByUser = false);
     void autoSaveUnattended();

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's part in the desktop's services: the notification's actions,
-// the next alarm in the tray's tooltip and on the wake timer, and resuming
-// from sleep.
+// the next alarm in the tray's tooltip and on the wake timer, resuming from
+// sleep, and launches that reach the running copy.
 
 #include "main_window.h"
 
 #include "desktop/alarm_notifier.h"
 #include "desktop/sleep_watcher.h"
+#include "desktop/window_activation.h"
 #include "next_alarm_tracker.h"
 #include "tick_timer.h"
 
@@ -35,6 +36,31 @@ void MainWindow::connectDesktopServices()
         tickTimer->arm();
     });
     connect(&services_.sleepWatcher, &SleepWatcher::resumed, this, &MainWindow::resumedFromSleep);
+    connect(&services_.launches, &LaunchRequests::requested, this, &MainWindow::takeLaunch);
+}
+
+void MainWindow::takeLaunch(LaunchAction action, const LaunchToken &token)
+{
+    if (unloaded_) {
+        endLaunchFeedback(token);
+        return;
+    }
+    // The desktop entry's actions act only while an alarm rings (the window
+    // is forward already); otherwise they bring the window forward as a
+    // start does.
+    if (action != LaunchAction::ShowWindow && engine_->hasUndismissedAlarm()) {
+        if (action == LaunchAction::StopAlarm) {
+            engine_->stopFromNotification();
+        } else {
+            engine_->snooze();
+            tracker_->refresh();
+            tickTimer->arm();
+        }
+        endLaunchFeedback(token);
+        return;
+    }
+    restoreFromTray();
+    bringWindowForward(windowHandle(), token);
 }
 
 void MainWindow::resumedFromSleep()

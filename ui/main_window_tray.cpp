@@ -10,11 +10,10 @@
 
 #include "main_window.h"
 
-#include "tray_codes.h"
-
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
 
@@ -38,7 +37,11 @@ void MainWindow::showTrayIconIfTray()
 {
     if (!unloaded_ && services_.tray.isAvailable()) {
         startAtLoginAction->setChecked(services_.autostart.isEnabled());
+        const bool made = !tray_;
         trayIcon()->show();
+        // Qt has now settled on the kind of icon for the process.
+        if (made)
+            services_.tray.iconMade(*tray_);
     } else if (tray_) {
         tray_->hide();
     }
@@ -55,10 +58,7 @@ QSystemTrayIcon *MainWindow::trayIcon()
         // Exported over D-Bus (com.canonical.dbusmenu) on a StatusNotifier
         // tray; an XEmbed tray's right click opens it here.
         tray_->setContextMenu(trayMenu);
-        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (const auto code = trayNotificationCode(reason))
-                trayMessage(*code);
-        });
+        connect(tray_, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
     }
     return tray_;
 }
@@ -121,29 +121,40 @@ void MainWindow::removeTrayIcon()
     showTrayIconIfTray();
 }
 
-void MainWindow::trayMessage(int code)
+void MainWindow::endTray()
 {
-    switch (code) {
-    case kTrayLeftButtonUp:
-        // A click puts a shown window into the tray (the only way there on
-        // a compositor without minimise) and brings a hidden one back.
-        if (isVisible() && !isMinimized() && services_.tray.isAvailable())
+    trayCheck_->stop();
+    trayWait_ = QDeadlineTimer();
+    if (tray_)
+        tray_->hide();
+}
+
+void MainWindow::trayActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        // A click puts the window the user is looking at, shown and active,
+        // into the tray (the only way there on a compositor without
+        // minimise). Any other window comes back in front, with one click:
+        // one in the tray, a minimised one, and one out of sight or behind
+        // others, which is how a Wayland compositor that minimised it
+        // without telling the program leaves it.
+        if (isVisible() && !isMinimized() && isActiveWindow() && services_.tray.isAvailable())
             moveToTray();
         else
             restoreFromTray();
         break;
-    case kTrayLeftDoubleClick:
+    case QSystemTrayIcon::DoubleClick:
         restoreFromTray();
         break;
-    case kTrayRightButtonUp: {
+    case QSystemTrayIcon::Context:
         setForeground();
         // An XEmbed tray's icon has opened the menu at the pointer already;
-        // a StatusNotifier host that asks for it names the place.
-        const std::optional<QPoint> at = services_.tray.takeMenuRequest();
-        if (!trayMenu->isVisible() || at)
-            trayMenu->popup(at.value_or(QCursor::pos()));
+        // a StatusNotifier host that asks for the menu (ContextMenu) is
+        // answered at the pointer, where the right click was.
+        if (!trayMenu->isVisible())
+            trayMenu->popup(QCursor::pos());
         break;
-    }
     default:
         break;
     }
@@ -151,11 +162,20 @@ void MainWindow::trayMessage(int code)
 
 void MainWindow::restoreFromTray()
 {
+    if (unloaded_)
+        return;
     trayWait_ = QDeadlineTimer();
-    showNormal();
-    setForeground();
-    show();
     leaveTrayState();
+    const bool wasShown = isVisible();
+    showNormal();
+    // No Wayland window may bring itself to the front; a window mapped anew
+    // comes up in front. So one that is shown but not active (out of sight,
+    // or minimised by the compositor without a word) is mapped again.
+    if (wasShown && !isActiveWindow() && QGuiApplication::platformName() == u"wayland") {
+        hide();
+        show();
+    }
+    setForeground();
 }
 
 void MainWindow::changeEvent(QEvent *event)

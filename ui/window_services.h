@@ -5,6 +5,7 @@
 #include "desktop/autostart.h"
 #include "desktop/file_opener.h"
 #include "desktop/file_picker.h"
+#include "desktop/launch_requests.h"
 #include "desktop/links.h"
 #include "desktop/save_failure_reporter.h"
 #include "desktop/sleep_watcher.h"
@@ -49,6 +50,9 @@ struct WindowServices {
     // Wakes the program at a second of the wall clock, and tells when the
     // wall clock is set (tickTimer runs on it).
     WallClockTimer &wallClock;
+    // Launches that reach the running copy: a later start, the desktop's
+    // Activate and the desktop entry's actions.
+    LaunchRequests &launches;
     LinkTargets links = configuredLinkTargets();
 };
 

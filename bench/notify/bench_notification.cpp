@@ -80,10 +80,11 @@ int main(int argc, char *argv[])
     test::FakeTrayAvailability tray;
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
+    test::FakeLaunchRequests launches;
     ScheduleModel model;
     MainWindow window(model,
                       {clock, wave, cd, mixer, settings, [] { return 0; }, files, links, picker, tray, autostart,
-                       saveFailures, notifier, wake, sleep, wallClock});
+                       saveFailures, notifier, wake, sleep, wallClock, launches});
     window.load();
     window.show();
 

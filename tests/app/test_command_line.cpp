@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line, run as a process with no display and no sound
 // server: --help and --version answer, anything unknown fails with the
-// usage and opens no window; the help speaks the user's language.
+// usage and opens no window; the help speaks the user's language. A start
+// that would open the window, with no display to open it on, says so in one
+// line and ends with 1.
+#include "tests/support/program_home.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -16,7 +20,8 @@ private slots:
         QTest::addColumn<QStringList>("inStdout");
         QTest::addColumn<QStringList>("inStderr");
 
-        const QStringList usage = {"Usage: ", "--settings <file>", "--hidden", "--version", "--help"};
+        const QStringList usage
+            = {"Usage: ", "--settings <file>", "--hidden", "--stop-alarm", "--snooze", "--version", "--help"};
         const QString version = QStringLiteral("Morrowtone " MORROWTONE_VERSION "\n");
         QTest::newRow("--version") << QStringList{"--version"} << 0 << QStringList{version} << QStringList{};
         QTest::newRow("-v") << QStringList{"-v"} << 0 << QStringList{version} << QStringList{};
@@ -30,6 +35,12 @@ private slots:
                                           << QStringList{"--settings given more than once."} + usage;
         QTest::newRow("an argument") << QStringList{"alarms.txt"} << 2 << QStringList{}
                                      << QStringList{"Unexpected argument 'alarms.txt'."} + usage;
+        QTest::newRow("--stop-alarm and --snooze")
+            << QStringList{"--stop-alarm", "--snooze"} << 2 << QStringList{}
+            << QStringList{"--stop-alarm and --snooze cannot be given together."} + usage;
+        QTest::newRow("--hidden and --stop-alarm")
+            << QStringList{"--hidden", "--stop-alarm"} << 2 << QStringList{}
+            << QStringList{"--hidden and --stop-alarm cannot be given together."} + usage;
     }
     void commandLine()
     {
@@ -101,6 +112,33 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         for (const QString &text : inStdout)
             QVERIFY2(out.contains(text), qPrintable(out));
+    }
+
+    void noDisplay_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("X11") << "xcb" << QStringList{};
+        QTest::newRow("X11, --hidden") << "xcb" << QStringList{"--hidden"};
+        QTest::newRow("Wayland") << "wayland" << QStringList{};
+        QTest::newRow("Wayland, --hidden") << "wayland" << QStringList{"--hidden"};
+    }
+    void noDisplay()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QStringList, arguments);
+        morrowtone::test::ProgramHome home;
+        QVERIFY(home.isValid());
+        morrowtone::test::ProgramSession session;
+        session.platform = platform;
+        const auto program = home.start(QStringLiteral(MORROWTONE_PROGRAM), arguments, session);
+        QVERIFY(program->waitForFinished(30000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(program->readAllStandardError()),
+                 QStringLiteral("morrowtone: Cannot open the window: no display can be reached (see DISPLAY and "
+                                "WAYLAND_DISPLAY).\n"));
+        QCOMPARE(program->readAllStandardOutput(), QByteArray());
     }
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One running copy per settings file: the lock, the hand-over, and what the
-// running copy accepts over its socket.
+// One running copy per settings file: the lock, the hand-over with the
+// launch it carries, what the running copy accepts over its socket, and the
+// hand-over to a copy of 0.1.0.
 #include "desktop/single_instance.h"
 
 #include <QDir>
@@ -14,10 +15,12 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace morrowtone;
@@ -102,15 +105,14 @@ private slots:
         QFETCH(QString, secondName);
         QFETCH(bool, handedOver);
         SingleInstance first(runtime(), dir_->filePath(firstName));
-        QSignalSpy shown(&first, &SingleInstance::activationRequested);
+        QSignalSpy shown(&first, &LaunchRequests::requested);
         QCOMPARE(first.claim(), Claim::First);
+        QVERIFY(first.listen());
 
         SingleInstance second(runtime(), dir_->filePath(secondName));
-        QCOMPARE(second.claim(), handedOver ? Claim::HandedOver : Claim::First);
-        if (handedOver)
-            QVERIFY(shown.wait(5000));
-        else
-            QVERIFY(!shown.wait(200));
+        QCOMPARE(claimBeside(second), handedOver ? Claim::HandedOver : Claim::First);
+        // Answered from the event loop that ran while the later start waited.
+        QCOMPARE(shown.count(), handedOver ? 1 : 0);
     }
 
     // Asked only to find out (a start at login), the later start sends
@@ -118,10 +120,11 @@ private slots:
     void findOutOnly()
     {
         SingleInstance first(runtime(), settings());
-        QSignalSpy shown(&first, &SingleInstance::activationRequested);
+        QSignalSpy shown(&first, &LaunchRequests::requested);
         QCOMPARE(first.claim(), Claim::First);
+        QVERIFY(first.listen());
         SingleInstance second(runtime(), settings());
-        QCOMPARE(second.claim(false), Claim::Running);
+        QCOMPARE(second.claim(std::nullopt), Claim::Running);
         QVERIFY(!shown.wait(200));
     }
 
@@ -131,6 +134,7 @@ private slots:
     {
         auto first = std::make_unique<SingleInstance>(runtime(), settings());
         QCOMPARE(first->claim(), Claim::First);
+        QVERIFY(first->listen());
         const QString socketPath = first->socketPath();
         first.reset();
         QFile stale(socketPath);
@@ -138,12 +142,13 @@ private slots:
         stale.close();
 
         SingleInstance next(runtime(), settings());
-        QSignalSpy shown(&next, &SingleInstance::activationRequested);
+        QSignalSpy shown(&next, &LaunchRequests::requested);
         QCOMPARE(next.claim(), Claim::First);
+        QVERIFY(next.listen());
         QVERIFY(next.errorString().isEmpty());
         SingleInstance later(runtime(), settings());
-        QCOMPARE(later.claim(), Claim::HandedOver);
-        QVERIFY(shown.wait(5000));
+        QCOMPARE(claimBeside(later), Claim::HandedOver);
+        QCOMPARE(shown.count(), 1);
     }
 
     // A copy on its way out no longer answers; a later start waits for it
@@ -152,9 +157,10 @@ private slots:
     {
         SingleInstance first(runtime(), settings());
         QCOMPARE(first.claim(), Claim::First);
+        QVERIFY(first.listen());
         first.stopListening();
         SingleInstance second(runtime(), settings());
-        QCOMPARE(second.claim(true, 300), Claim::NoAnswer);
+        QCOMPARE(second.claim(LaunchRequest{}, 300), Claim::NoAnswer);
         QVERIFY(second.errorString().contains(first.socketPath()));
     }
 
@@ -165,28 +171,63 @@ private slots:
         SingleInstance alone(QString(), settings());
         QCOMPARE(alone.claim(), Claim::Unavailable);
         QVERIFY(!alone.errorString().isEmpty());
+        QVERIFY(!alone.listen());
     }
 
-    // The running copy acts on its one message only, however it arrives.
+    // The running copy acts on well-formed messages only, however they
+    // arrive, and answers them.
     void messages_data()
     {
         QTest::addColumn<QByteArrayList>("chunks");
-        QTest::addColumn<bool>("shows");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QByteArray>("startupId");
+        QTest::addColumn<QByteArray>("activationToken");
         const QByteArray message = SingleInstance::kShowMessage;
-        QTest::newRow("the message") << QByteArrayList{message} << true;
-        QTest::newRow("in pieces") << QByteArrayList{message.left(3), message.mid(3, 5), message.mid(8)} << true;
-        QTest::newRow("something else") << QByteArrayList{"morrowtone quit\n"} << false;
-        QTest::newRow("the message and more") << QByteArrayList{message + "rm -rf /\n"} << false;
-        QTest::newRow("half the message") << QByteArrayList{message.left(5)} << false;
-        QTest::newRow("nothing") << QByteArrayList{} << false;
+        const int show = int(LaunchAction::ShowWindow);
+        QTest::newRow("0.1.0's message") << QByteArrayList{message} << true << show << QByteArray() << QByteArray();
+        QTest::newRow("in pieces") << QByteArrayList{message.left(3), message.mid(3, 5), message.mid(8)} << true << show
+                                   << QByteArray() << QByteArray();
+        QTest::newRow("with a startup id and a token")
+            << QByteArrayList{"morrowtone show startup-id=host%2F1%20x_TIME42 activation-token=abc-123\n"} << true
+            << show << QByteArray("host/1 x_TIME42") << QByteArray("abc-123");
+        QTest::newRow("stop-alarm") << QByteArrayList{"morrowtone stop-alarm activation-token=t\n"} << true
+                                    << int(LaunchAction::StopAlarm) << QByteArray() << QByteArray("t");
+        QTest::newRow("snooze") << QByteArrayList{"morrowtone snooze\n"} << true << int(LaunchAction::Snooze)
+                                << QByteArray() << QByteArray();
+        QTest::newRow("something else") << QByteArrayList{"morrowtone quit\n"} << false << 0 << QByteArray()
+                                        << QByteArray();
+        QTest::newRow("the message and more")
+            << QByteArrayList{message + "rm -rf /\n"} << false << 0 << QByteArray() << QByteArray();
+        QTest::newRow("an unknown field")
+            << QByteArrayList{"morrowtone show path=/etc\n"} << false << 0 << QByteArray() << QByteArray();
+        QTest::newRow("a field twice") << QByteArrayList{"morrowtone show startup-id=a startup-id=b\n"} << false << 0
+                                       << QByteArray() << QByteArray();
+        QTest::newRow("an empty value") << QByteArrayList{"morrowtone show startup-id=\n"} << false << 0 << QByteArray()
+                                        << QByteArray();
+        QTest::newRow("a control character")
+            << QByteArrayList{"morrowtone show activation-token=a%0Ab\n"} << false << 0 << QByteArray() << QByteArray();
+        QTest::newRow("a value too long")
+            << QByteArrayList{"morrowtone show activation-token=" + QByteArray(kMaxLaunchTokenLength + 1, 'a') + "\n"}
+            << false << 0 << QByteArray() << QByteArray();
+        QTest::newRow("no line end within the limit")
+            << QByteArrayList{QByteArray(SingleInstance::kMaxMessageLength + 10, 'm')} << false << 0 << QByteArray()
+            << QByteArray();
+        QTest::newRow("half the message")
+            << QByteArrayList{message.left(5)} << false << 0 << QByteArray() << QByteArray();
+        QTest::newRow("nothing") << QByteArrayList{} << false << 0 << QByteArray() << QByteArray();
     }
     void messages()
     {
         QFETCH(QByteArrayList, chunks);
-        QFETCH(bool, shows);
+        QFETCH(bool, taken);
+        QFETCH(int, action);
+        QFETCH(QByteArray, startupId);
+        QFETCH(QByteArray, activationToken);
         SingleInstance first(runtime(), settings());
-        QSignalSpy shown(&first, &SingleInstance::activationRequested);
+        QSignalSpy requested(&first, &LaunchRequests::requested);
         QCOMPARE(first.claim(), Claim::First);
+        QVERIFY(first.listen());
 
         QLocalSocket client;
         client.connectToServer(first.socketPath());
@@ -196,13 +237,93 @@ private slots:
             QVERIFY(client.waitForBytesWritten(5000));
             QTest::qWait(20);
         }
-        client.disconnectFromServer();
-        if (shows) {
-            QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 5000);
+        if (taken) {
+            QTRY_COMPARE_WITH_TIMEOUT(requested.count(), 1, 5000);
+            QCOMPARE(requested[0][0].value<LaunchAction>(), LaunchAction(action));
+            const auto token = requested[0][1].value<LaunchToken>();
+            QCOMPARE(token.startupId, startupId);
+            QCOMPARE(token.activationToken, activationToken);
+            QVERIFY(client.bytesAvailable() > 0 || client.waitForReadyRead(5000));
+            QCOMPARE(client.readAll(), QByteArray("ok\n"));
         } else {
+            client.disconnectFromServer();
             QTest::qWait(300);
-            QCOMPARE(shown.count(), 0);
+            QCOMPARE(requested.count(), 0);
         }
+    }
+
+    // A later start hands over what it asks and what its launcher gave it,
+    // the message built as the running copy reads it.
+    void handsOverTheLaunch()
+    {
+        SingleInstance first(runtime(), settings());
+        QSignalSpy requested(&first, &LaunchRequests::requested);
+        QCOMPARE(first.claim(), Claim::First);
+        QVERIFY(first.listen());
+        LaunchRequest launch;
+        launch.action = LaunchAction::Snooze;
+        launch.token.startupId = R"(xfce4-panel/a "b" \c_TIME1234)";
+        launch.token.activationToken = QByteArray(kMaxLaunchTokenLength, '%');
+        SingleInstance second(runtime(), settings());
+        QCOMPARE(claimBeside(second, launch), Claim::HandedOver);
+        QTRY_COMPARE_WITH_TIMEOUT(requested.count(), 1, 5000);
+        QCOMPARE(requested[0][0].value<LaunchAction>(), LaunchAction::Snooze);
+        QCOMPARE(requested[0][1].value<LaunchToken>().startupId, launch.token.startupId);
+        QCOMPARE(requested[0][1].value<LaunchToken>().activationToken, launch.token.activationToken);
+    }
+
+    // A copy of 0.1.0 still running after an upgrade knows only its own
+    // message, and closes the connection on anything longer: it is sent
+    // that, and shows its window.
+    void handsOverToAnOlderCopy()
+    {
+        SingleInstance probe(runtime(), settings());
+        const int lock = ::open(QFile::encodeName(probe.lockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(lock >= 0);
+        QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        const QByteArray path = QFile::encodeName(probe.socketPath());
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 8), 0);
+        // The older copy, reading as it did: at most one byte more than its
+        // message, dropping the connection at the first byte that differs.
+        QByteArrayList shown;
+        std::thread olderCopy([&] {
+            const QByteArray message = SingleInstance::kShowMessage;
+            for (int connections = 0; connections < 2 && shown.isEmpty(); ++connections) {
+                const int fd = ::accept(listener, nullptr, nullptr);
+                if (fd < 0)
+                    return;
+                QByteArray received;
+                for (;;) {
+                    char buffer[64];
+                    const ssize_t n = ::recv(fd, buffer, std::size_t(message.size() + 1 - received.size()), 0);
+                    if (n <= 0)
+                        break;
+                    received.append(buffer, n);
+                    if (!message.startsWith(received))
+                        break;
+                    if (received == message) {
+                        shown << received;
+                        break;
+                    }
+                }
+                ::close(fd);
+            }
+        });
+        LaunchRequest launch;
+        launch.token.startupId = "launcher_TIME99";
+        SingleInstance second(runtime(), settings());
+        const Claim claimed = second.claim(launch, 5000);
+        ::shutdown(listener, SHUT_RDWR);
+        olderCopy.join();
+        ::close(listener);
+        ::close(lock);
+        QCOMPARE(claimed, Claim::HandedOver);
+        QCOMPARE(shown, QByteArrayList{SingleInstance::kShowMessage});
     }
 
     // A process of another user that reaches the socket is not listened to.
@@ -218,8 +339,9 @@ private slots:
         QVERIFY(QFile::setPermissions(
             dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         SingleInstance first(runtime(), settings());
-        QSignalSpy shown(&first, &SingleInstance::activationRequested);
+        QSignalSpy shown(&first, &LaunchRequests::requested);
         QCOMPARE(first.claim(), Claim::First);
+        QVERIFY(first.listen());
         QVERIFY(QFile::setPermissions(first.socketPath(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
 
@@ -260,8 +382,9 @@ private slots:
     {
         QFETCH(int, spareDescriptors);
         SingleInstance first(runtime(), settings());
-        QSignalSpy shown(&first, &SingleInstance::activationRequested);
+        QSignalSpy shown(&first, &LaunchRequests::requested);
         QCOMPARE(first.claim(), Claim::First);
+        QVERIFY(first.listen());
 
         const int before = openDescriptors() - 1; // less the listing's own
         const pid_t flooder = startFlood(QFile::encodeName(first.socketPath()));
@@ -301,6 +424,18 @@ private slots:
     }
 
 private:
+    // The later start's claim, as another process makes it: it waits for
+    // the answer, so it runs beside the running copy's event loop.
+    static Claim claimBeside(SingleInstance &later, const LaunchRequest &launch = LaunchRequest{})
+    {
+        Claim claimed = Claim::Unavailable;
+        std::unique_ptr<QThread> thread(QThread::create([&] { claimed = later.claim(launch); }));
+        thread->start();
+        QTest::qWaitFor([&] { return thread->isFinished(); }, 20000);
+        thread->wait();
+        return claimed;
+    }
+
     QString runtime() const { return dir_->filePath(QStringLiteral("run")); }
     QString settings() const { return dir_->filePath(QStringLiteral("config/real/settings.txt")); }
 

@@ -11,10 +11,17 @@
 #    packaged binaries, and the build's compile units were built with stack
 #    clash and control-flow protection (see the README for the two checks
 #    hardening-check cannot see on Debian 12);
+#  - one version: the package's, --version's, the changelog's newest entry
+#    and the metainfo's newest release, newer than 0.1.0's;
+#  - the man page and the D-Bus service file name the installed paths of
+#    the install's own prefix (/usr/libexec/... in the package);
 #  - it installs no autostart entry for every user (nothing under
 #    etc/xdg/autostart), and its maintainer scripts remove the one earlier
-#    packages installed; built with MORROWTONE_INSTALL_AUTOSTART=ON
-#    (SYSTEM_AUTOSTART ON) it installs that entry, a conffile with TryExec;
+#    packages installed: an upgrade from a 0.1.0 package with that entry,
+#    installed by dpkg into a root of the test's own (--root, the maintainer
+#    scripts run without chroot under DPKG_ROOT), leaves none; built with
+#    MORROWTONE_INSTALL_AUTOSTART=ON (SYSTEM_AUTOSTART ON) it installs that
+#    entry, a conffile with TryExec;
 #  - its post-install step gives the wake helper its capability;
 #  - unpacked with dpkg-deb -x, the program runs from the unpacked tree:
 #    --version, and under Xvfb (DISPLAY) with HOME in a temporary folder it
@@ -43,9 +50,14 @@ step "cmake --install to a temporary prefix"
 cmake --install "$build" --prefix "$work/local" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 for f in bin/morrowtone libexec/morrowtone/morrowtone-wake share/morrowtone/blank.wav "share/applications/$id.desktop" \
          "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
-         share/man/man1/morrowtone.1.gz; do
+         share/man/man1/morrowtone.1.gz "share/dbus-1/services/$id.service"; do
   [ -f "$work/local/$f" ] || fail "cmake --install did not install $f"
 done
+# Paths for the prefix of this install.
+zcat "$work/local/share/man/man1/morrowtone.1.gz" | grep -qF "$work/local/libexec/morrowtone/morrowtone-wake" \
+  || fail "the man page does not name the installed wake helper"
+grep -qxF "Exec=$work/local/bin/morrowtone" "$work/local/share/dbus-1/services/$id.service" \
+  || fail "the D-Bus service file does not start the installed program"
 for size in 16 32 48 64 128; do
   png="$work/local/share/icons/hicolor/${size}x$size/apps/$id.png"
   [ -f "$png" ] || fail "no ${size}x$size icon"
@@ -65,11 +77,16 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.lo
 deb="$work/out/morrowtone_${version}_$arch.deb"
 [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
 dpkg-deb --field "$deb" Package Version Section Maintainer Depends Description
+# The very Qt the program was built with (it uses a part of Qt's X11 plugin
+# outside Qt's API).
+qt_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+dpkg-deb --field "$deb" Depends | grep -qF "$qt_abi" || fail "the package does not depend on $qt_abi"
 # Exactly these files, nothing more.
 expected="${system_entry:+./$system_entry
 }./usr/bin/morrowtone
 ./usr/libexec/morrowtone/morrowtone-wake
 ./usr/share/applications/$id.desktop
+./usr/share/dbus-1/services/$id.service
 ./usr/share/doc/morrowtone/changelog.gz
 ./usr/share/doc/morrowtone/copyright
 ./usr/share/icons/hicolor/128x128/apps/$id.png
@@ -92,7 +109,7 @@ $contents"
 step "the post-install step gives the wake helper its capability"
 dpkg-deb -e "$deb" "$work/control"
 grep -q 'setcap cap_wake_alarm+ep "$helper"' "$work/control/postinst" || fail "postinst sets no capability"
-grep -qx 'helper=/usr/libexec/morrowtone/morrowtone-wake' "$work/control/postinst" || fail "postinst names another helper"
+grep -qx 'path=/usr/libexec/morrowtone/morrowtone-wake' "$work/control/postinst" || fail "postinst names another helper"
 ! grep -q 'chmod.*s' "$work/control/postinst" || fail "postinst makes something setuid"
 
 for script in preinst postinst postrm; do
@@ -107,9 +124,35 @@ else
   ! dpkg-deb --contents "$deb" | grep -q 'etc/xdg/autostart' || fail "the package has an entry under etc/xdg/autostart"
   [ ! -e "$work/control/conffiles" ] || fail "conffiles: $(cat "$work/control/conffiles")"
   for script in preinst postinst postrm; do
-    grep -qxF "dpkg-maintscript-helper rm_conffile /etc/xdg/autostart/$id.desktop $version -- \"\$@\"" \
+    grep -qxF "dpkg-maintscript-helper rm_conffile /etc/xdg/autostart/$id.desktop 0.1.0 -- \"\$@\"" \
       "$work/control/$script" || fail "$script does not remove the old autostart entry"
   done
+
+  step "an upgrade from 0.1.0, which installed the entry, removes it"
+  old="$work/old"
+  mkdir -p "$old/DEBIAN" "$old/etc/xdg/autostart"
+  printf '[Desktop Entry]\nType=Application\nName=Morrowtone\nExec=morrowtone --hidden\n' \
+    >"$old/etc/xdg/autostart/$id.desktop"
+  printf 'Package: morrowtone\nVersion: 0.1.0\nArchitecture: %s\nMaintainer: %s\nDescription: %s\n' \
+    "$arch" "Tests <tests@example.org>" "weekly alarm clock (the 0.1.0 package's autostart entry alone)" \
+    >"$old/DEBIAN/control"
+  echo "/etc/xdg/autostart/$id.desktop" >"$old/DEBIAN/conffiles"
+  dpkg-deb --root-owner-group --build "$old" "$work/old.deb" >/dev/null
+  staged="$work/staged"
+  mkdir -p "$staged/var/lib/dpkg/info" "$staged/var/lib/dpkg/updates"
+  touch "$staged/var/lib/dpkg/status"
+  staged_dpkg() {
+    dpkg --root="$staged" --force-script-chrootless --force-depends --log=/dev/null "$@" >>"$work/staged.log" 2>&1 \
+      || { cat "$work/staged.log"; fail "dpkg $*"; }
+  }
+  staged_dpkg -i "$work/old.deb"
+  [ -f "$staged/etc/xdg/autostart/$id.desktop" ] || fail "the 0.1.0 package installed no entry"
+  staged_dpkg -i "$deb"
+  [ "$(dpkg-query --admindir="$staged/var/lib/dpkg" -W -f='${Version}' morrowtone)" = "$version" ] \
+    || fail "the upgrade did not install $version"
+  [ ! -e "$staged/etc/xdg/autostart/$id.desktop" ] || fail "the upgrade left the system-wide autostart entry"
+  [ -z "$(ls -A "$staged/etc/xdg/autostart" 2>/dev/null)" ] \
+    || fail "the upgrade left $(ls -A "$staged/etc/xdg/autostart")"
 fi
 # The entry for packagers who install it still has TryExec.
 grep -qx "TryExec=morrowtone" "$build/data/autostart/$id.desktop" || fail "the system-wide entry has no TryExec"
@@ -125,10 +168,27 @@ if [ "$hardening" = ON ]; then
   ! grep -E "$unwanted" "$work/lintian.log" || fail "lintian finds the binaries unhardened or unstripped"
 fi
 
+step "one version: the package's, the changelog's, the metainfo's, newer than 0.1.0"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "the package's version"
+dpkg --compare-versions "$version" gt 0.1.0 || fail "$version is not newer than 0.1.0"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/morrowtone/changelog.gz | zcat >"$work/changelog"
+head -n 1 "$work/changelog" | grep -qxF "morrowtone ($version) unstable; urgency=medium" \
+  || fail "the changelog begins with $(head -n 1 "$work/changelog")"
+grep -q '^morrowtone (0.1.0) ' "$work/changelog" || fail "the changelog has no entry for 0.1.0"
+
 step "dpkg-deb -x"
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+newest=$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
+[ "$newest" = "<release version=\"$version\"" ] || fail "the metainfo's newest release: $newest"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
+grep -qx "DBusActivatable=true" "$root/usr/share/applications/$id.desktop" || fail "not DBusActivatable"
+grep -qx "Actions=stop-alarm;snooze;" "$root/usr/share/applications/$id.desktop" || fail "the actions"
+printf '[D-BUS Service]\nName=%s\nExec=/usr/bin/morrowtone\n' "$id" | diff - <(grep -v '^#' "$root/usr/share/dbus-1/services/$id.service") \
+  || fail "the D-Bus service file"
+man=$(zcat "$root/usr/share/man/man1/morrowtone.1.gz")
+[ "$(grep -c '/usr/libexec/morrowtone/morrowtone-wake' <<<"$man")" -ge 4 ] || fail "the man page names another helper"
+! grep -q '/usr/local' <<<"$man" || fail "the man page names /usr/local"
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" \
   || { cat "$work/appstream.log"; fail "appstreamcli validate"; }
 # Only the placeholder id's capital letter may be noted.

@@ -54,11 +54,11 @@ server_start() {
     || server_fail "the accessibility bus did not start" "$dir/log" || return 1
   # The bus daemon the launcher started, and the registry, which the bus
   # starts when first asked (as a screen reader or an application would).
-  owner_pid org.freedesktop.DBus >"$dir/a11y-bus.pid"
+  server_note "$dir/a11y-bus.pid" "$(owner_pid org.freedesktop.DBus)"
   call "$(cat "$dir/a11y-address.new")" org.a11y.atspi.Registry /org/a11y/atspi/accessible/root \
     org.freedesktop.DBus.Peer.Ping >/dev/null || server_fail "the registry did not start" "$dir/log" || return 1
-  owner_pid org.a11y.atspi.Registry >"$dir/registry.pid"
-  [ -s "$dir/a11y-bus.pid" ] && [ -s "$dir/registry.pid" ] \
+  server_note "$dir/registry.pid" "$(owner_pid org.a11y.atspi.Registry)"
+  server_is_started "$dir/a11y-bus.pid" && server_is_started "$dir/registry.pid" \
     || server_fail "the accessibility bus's processes are not known" "$dir/log" || return 1
   mv "$dir/a11y-address.new" "$dir/a11y-address"
 }

@@ -11,12 +11,42 @@
 
 # server_launch PIDFILE LOG COMMAND [ARGUMENTS...]
 #   Runs COMMAND in the background, its input closed and its output and
-#   errors appended to LOG (or dropped for /dev/null); its id goes to PIDFILE.
+#   errors appended to LOG (or dropped for /dev/null); it is noted in PIDFILE
+#   (server_note).
 server_launch() {
   local pidfile=$1 log=$2
   shift 2
   "$@" </dev/null >>"$log" 2>&1 &
-  echo $! >"$pidfile"
+  server_note "$pidfile" $!
+}
+
+# server_note PIDFILE PID
+#   Writes the process's id and its start time (clock ticks since boot) to
+#   PIDFILE: together they name that process, and no later one that is given
+#   the same id. Every pid file server_kill is to end is written so.
+server_note() {
+  echo "$2 $(server_start_ticks "$2")" >"$1"
+}
+
+# server_start_ticks PID
+#   The start time of the running process PID; nothing (and non-zero) when
+#   there is none, or only its exit status is left.
+server_start_ticks() {
+  local stat fields
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  # The fields after the command's name, which may hold spaces: the state
+  # (field 3) first, the start time (field 22) twentieth.
+  read -r -a fields <<<"${stat##*) }"
+  [ "${fields[0]}" != Z ] || return 1
+  echo "${fields[19]}"
+}
+
+# server_is_started PIDFILE
+#   The process PIDFILE names is still running, and is the one started.
+server_is_started() {
+  local pid ticks
+  read -r pid ticks <"$1" 2>/dev/null || return 1
+  [[ "$pid" =~ ^[0-9]+$ && -n "$ticks" ]] && [ "$(server_start_ticks "$pid")" = "$ticks" ]
 }
 
 # server_wait PIDFILE COMMAND [ARGUMENTS...]
@@ -25,11 +55,9 @@ server_launch() {
 server_wait() {
   local pidfile=$1
   shift
-  local pid
-  pid=$(cat "$pidfile" 2>/dev/null) || return 1
   for _ in $(seq 1 100); do
     "$@" && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
+    server_is_started "$pidfile" || return 1
     sleep 0.1
   done
   return 1
@@ -37,17 +65,28 @@ server_wait() {
 
 # server_kill PIDFILE...
 #   Ends each process (TERM, then KILL after five seconds), all at once, and
-#   removes the pid files.
+#   removes the pid files. A process is signalled only while it is still the
+#   one its file names: one that ended is left alone, and so is a later
+#   process given its id.
 server_kill() {
-  local pids=() file pid
+  local ended=() file pid ticks
   for file in "$@"; do
     [ -f "$file" ] || continue
-    pid=$(cat "$file")
-    kill "$pid" 2>/dev/null && pids+=("$pid")
+    read -r pid ticks <"$file"
+    if [[ "$pid" =~ ^[0-9]+$ && -z "$ticks" ]]; then
+      echo "$(basename "$0"): $file names no start time (server_note writes it); process $pid left alone" >&2
+      continue
+    fi
+    server_is_started "$file" || continue
+    read -r pid _ <"$file"
+    kill "$pid" 2>/dev/null && ended+=("$file")
   done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null
+  for file in "${ended[@]}"; do
+    for _ in $(seq 1 50); do server_is_started "$file" || break; sleep 0.1; done
+    if server_is_started "$file"; then
+      read -r pid _ <"$file"
+      kill -9 "$pid" 2>/dev/null
+    fi
   done
   rm -f "$@"
 }

@@ -21,7 +21,7 @@ server_start() {
   rm -f "$dir/log"
   env -i PATH="$PATH" dbus-daemon --config-file="$here/session-bus.conf" --address="unix:path=$dir/socket" \
     --nofork --nopidfile --print-address=3 3>"$dir/address.new" </dev/null >"$dir/log" 2>&1 &
-  echo $! >"$dir/pid"
+  server_note "$dir/pid" $!
   server_wait "$dir/pid" answers || server_fail "the test bus did not start" "$dir/log" || return 1
   mv "$dir/address.new" "$dir/address"
 }

@@ -14,8 +14,7 @@ set -u
 here=$(dirname "$(realpath "$0")")
 source "$here/server-lib.sh"
 source "$here/tray-host-lib.sh"
-USAGE="start|stop|tray-start|tray-stop DIR"
-dir=$(realpath -m "${2:?folder}")
+tray_host_arguments wayland "$@"
 runtime="$dir/runtime"
 user=nobody
 

@@ -4,7 +4,7 @@
 # session bus (session-bus.sh in DIR/bus) that has no StatusNotifier host,
 # for the tests. The bus's address goes to DIR/address. tray-stop and
 # tray-start end and start trayer alone; tray-start waits until its panel is
-# mapped (the tests then wait for the tray selection as Qt sees it).
+# mapped (the tests then wait for its tray selection).
 # DISPLAY is the display's number, or the folder of an X server that wrote
 # its number to DISPLAY/display.
 # Usage: trayer-server.sh start|stop|tray-start|tray-stop DIR DISPLAY
@@ -12,12 +12,7 @@ set -u
 here=$(dirname "$(realpath "$0")")
 source "$here/server-lib.sh"
 source "$here/tray-host-lib.sh"
-USAGE="start|stop|tray-start|tray-stop DIR DISPLAY"
-dir=$(realpath -m "${2:?folder}")
-num=${3:?display number or folder}
-if [ -d "$num" ]; then
-  num=$(head -n 1 "$num/display" 2>/dev/null)
-fi
+tray_host_arguments x11 "$@"
 
 trayer_windows() {
   DISPLAY=":$num" xdotool search "$@" --class trayer 2>/dev/null

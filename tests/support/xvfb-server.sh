@@ -19,7 +19,7 @@ server_start() {
   # Xvfb writes the display number to descriptor 3 once it accepts clients.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
     3>"$dir/display.new" </dev/null >"$dir/xvfb.log" 2>&1 &
-  echo $! >"$dir/xvfb.pid"
+  server_note "$dir/xvfb.pid" $!
   server_wait "$dir/xvfb.pid" answers || server_fail "Xvfb did not start" "$dir/xvfb.log" || return 1
   mv "$dir/display.new" "$dir/display"
 }

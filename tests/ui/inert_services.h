@@ -5,6 +5,7 @@
 #include "desktop/autostart.h"
 #include "desktop/file_opener.h"
 #include "desktop/file_picker.h"
+#include "desktop/launch_requests.h"
 #include "desktop/links.h"
 #include "desktop/save_failure_reporter.h"
 #include "desktop/sleep_watcher.h"
@@ -19,6 +20,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace morrowtone::test {
@@ -193,6 +195,20 @@ public:
     }
     QStringList reports;
     bool leave = true;
+};
+
+// Launches on the test's command: emit requested(); counts stopListening()
+// (and calls atStop then, when set).
+class FakeLaunchRequests final : public LaunchRequests {
+public:
+    void stopListening() override
+    {
+        ++stops;
+        if (atStop)
+            atStop();
+    }
+    int stops = 0;
+    std::function<void()> atStop;
 };
 
 } // namespace morrowtone::test

@@ -53,10 +53,11 @@ int main(int argc, char *argv[])
     test::FakeTrayAvailability tray;
     test::FakeAutostart autostart;
     test::RecordingSaveFailures saveFailures;
+    test::FakeLaunchRequests launches;
     ScheduleModel model;
     MainWindow window(model,
                       {clock, wave, cd, mixer, settings, [] { return 12; }, files, links, picker, tray, autostart,
-                       saveFailures, notifier, wake, sleep, wallClock});
+                       saveFailures, notifier, wake, sleep, wallClock, launches});
     window.load();
     window.show();
     test::control<QLabel>(window, "pressAKeyPrompt")->show(); // the prompt as it looks while an alarm rings

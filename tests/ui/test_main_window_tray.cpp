@@ -5,45 +5,38 @@
 // and without a tray the window stays a minimised window.
 #include "window_rig.h"
 
-#include "ui/tray_codes.h"
-
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QTest>
 
 using namespace morrowtone;
 using namespace morrowtone::test;
 
-class TestForm1Tray : public QObject {
+class TestMainWindowTray : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { useEnglishLocale(); }
 
-    void activationCodes_data()
+    // Minimise, then activate the icon: a click or a double click restores,
+    // the right button opens the menu, anything else leaves the window in
+    // the tray. The icon stays up throughout.
+    void iconActivation_data()
     {
-        QTest::addColumn<int>("reason");
-        QTest::addColumn<int>("code");
-        QTest::newRow("Trigger") << int(QSystemTrayIcon::Trigger) << 514;
-        QTest::newRow("DoubleClick") << int(QSystemTrayIcon::DoubleClick) << 515;
-        QTest::newRow("Context") << int(QSystemTrayIcon::Context) << 517;
-        QTest::newRow("MiddleClick") << int(QSystemTrayIcon::MiddleClick) << 0;
-        QTest::newRow("Unknown") << int(QSystemTrayIcon::Unknown) << 0;
+        QTest::addColumn<QSystemTrayIcon::ActivationReason>("reason");
+        QTest::addColumn<bool>("restores");
+        QTest::addColumn<bool>("opensMenu");
+        QTest::newRow("Trigger") << QSystemTrayIcon::Trigger << true << false;
+        QTest::newRow("DoubleClick") << QSystemTrayIcon::DoubleClick << true << false;
+        QTest::newRow("Context") << QSystemTrayIcon::Context << false << true;
+        QTest::newRow("MiddleClick") << QSystemTrayIcon::MiddleClick << false << false;
+        QTest::newRow("Unknown") << QSystemTrayIcon::Unknown << false << false;
     }
-    void activationCodes()
-    {
-        QFETCH(int, reason);
-        QFETCH(int, code);
-        QCOMPARE(trayNotificationCode(QSystemTrayIcon::ActivationReason(reason)).value_or(0), code);
-    }
-
-    // Minimise, then activate the icon: the left button restores, the right
-    // opens the menu, anything else leaves the window in the tray. The icon
-    // stays up throughout.
-    void iconActivation_data() { activationCodes_data(); }
     void iconActivation()
     {
-        QFETCH(int, reason);
-        QFETCH(int, code);
+        QFETCH(QSystemTrayIcon::ActivationReason, reason);
+        QFETCH(bool, restores);
+        QFETCH(bool, opensMenu);
         WindowRig rig;
         MainWindow &form = rig.build();
         QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
@@ -57,17 +50,18 @@ private slots:
         QCOMPARE(tray->toolTip(), QStringLiteral("Morrowtone\nNext alarm: Mon 7:00:00 AM"));
         QVERIFY(!tray->icon().isNull());
 
-        emit tray->activated(QSystemTrayIcon::ActivationReason(reason));
+        QCursor::setPos(120, 90);
+        emit tray->activated(reason);
         QTest::qWait(20);
 
-        const bool restored = code == 514 || code == 515;
-        QCOMPARE(form.isVisible(), restored);
-        QCOMPARE(form.isInTray(), !restored);
+        QCOMPARE(form.isVisible(), restores);
+        QCOMPARE(form.isInTray(), !restores);
         QVERIFY(tray->isVisible());
-        QCOMPARE(popUp->isVisible(), code == 517);
-        if (code != 517)
+        QCOMPARE(popUp->isVisible(), opensMenu);
+        if (!opensMenu)
             return;
-        // The menu's "Restore" brings the window back.
+        // The menu opens at the pointer; its "Restore" brings the window back.
+        QCOMPARE(popUp->pos(), QPoint(120, 90));
         popUp->hide();
         control<QAction>(form, "restoreAction")->trigger();
         QVERIFY(form.isVisible());
@@ -75,9 +69,10 @@ private slots:
         QVERIFY(!form.isInTray());
     }
 
-    // On a shown window a click on the icon puts it into the tray (the way
-    // there where the compositor cannot minimise), a second brings it back;
-    // a double click, or "Restore", only brings a shown window to the front.
+    // On the window the user is looking at (shown and active) a click on
+    // the icon puts it into the tray (the way there where the compositor
+    // cannot minimise), a second brings it back; a double click, or
+    // "Restore", only brings a shown window to the front.
     void clickToggles()
     {
         WindowRig rig;
@@ -85,10 +80,10 @@ private slots:
         QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
         form.load();
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         QVERIFY(tray->isVisible());
         const QRect before = form.geometry();
-        form.trayMessage(kTrayLeftDoubleClick);
+        form.trayActivated(QSystemTrayIcon::DoubleClick);
         control<QAction>(form, "restoreAction")->trigger();
         QVERIFY(form.isVisible());
         QCOMPARE(form.geometry(), before);
@@ -100,6 +95,60 @@ private slots:
         QVERIFY(form.isVisible());
         QVERIFY(!form.isInTray());
         QVERIFY(tray->isVisible());
+    }
+
+    // A click on the icon of a window that is shown but not the one the user
+    // is looking at brings it to the front, with one click, and leaves it
+    // out of the tray: one behind another window, and one the compositor
+    // minimised without telling the program (as Plasma on Wayland does: the
+    // program only sees it lose the focus).
+    void clickBringsBackAWindowNotActive()
+    {
+        WindowRig rig;
+        MainWindow &form = rig.build();
+        QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
+        form.load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!form.isActiveWindow());
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
+
+        emit tray->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isInTray());
+        QTRY_VERIFY(form.isActiveWindow());
+    }
+
+    // Once the program is ending, the tray no longer moves the window: the
+    // check that the host took the icon does not bring it back (as a
+    // minimised window, in the middle of the shutdown), nor do a click on
+    // the icon, "Restore" or a second start.
+    void nothingComesBackWhileEnding()
+    {
+        FakeTrayAvailability availability(true);
+        availability.accepts = false;
+        WindowRig rig;
+        rig.trayInUse = &availability;
+        MainWindow &form = rig.build();
+        QSystemTrayIcon *tray = control<QSystemTrayIcon>(form, "trayIcon");
+        form.load();
+        form.startHidden();
+        QVERIFY(form.isInTray());
+        form.unload();
+        QVERIFY(!tray->isVisible());
+        QTest::qWait(MainWindow::kTrayAcceptanceMs + 500);
+        QVERIFY(form.isHidden());
+        form.restoreFromTray();
+        emit tray->activated(QSystemTrayIcon::Trigger);
+        control<QAction>(form, "restoreAction")->trigger();
+        availability.set(false);
+        QTest::qWait(20);
+        QVERIFY(form.isHidden());
     }
 
     // Without a tray there is no icon; a minimised window stays one, and a
@@ -155,30 +204,6 @@ private slots:
         QVERIFY(!form.isInTray());
     }
 
-    // Mouse moves over the window's own surface, at the x positions that
-    // are icon codes elsewhere, do nothing.
-    void mouseMovesAreNotIconMessages_data()
-    {
-        QTest::addColumn<int>("x");
-        QTest::newRow("514") << 514;
-        QTest::newRow("515") << 515;
-        QTest::newRow("517") << 517;
-    }
-    void mouseMovesAreNotIconMessages()
-    {
-        QFETCH(int, x);
-        WindowRig rig;
-        MainWindow &form = rig.build();
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(x < form.width());
-        QTest::mouseMove(form.windowHandle(), QPoint(x, form.height() - 3));
-        QTest::qWait(20);
-        QVERIFY(!control<QMenu>(form, "trayMenu")->isVisible());
-        QVERIFY(form.isVisible());
-        QVERIFY(!form.isInTray());
-    }
-
     // "Start at Login" sits between "Restore" and "Exit", shows what the
     // autostart entries say each time the menu opens, and switches them.
     void startAtLogin()
@@ -219,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Tray)
+QTEST_MAIN(TestMainWindowTray)
 #include "test_main_window_tray.moc"

@@ -81,18 +81,18 @@ struct WindowRig {
     // Builds the window (not yet loaded).
     MainWindow &build()
     {
-        form = std::make_unique<MainWindow>(model,
-                                            WindowServices{clock, realWave ? *realWave : wave, cd,
-                                                           realMixer ? *realMixer : mixer, settings,
-                                                           [this] {
-                                                               log << QStringLiteral("probe");
-                                                               if (atProbe)
-                                                                   atProbe();
-                                                               return trackCount;
-                                                           },
-                                                           files, links, picker, *trayInUse, autostart,
-                                                           *saveFailuresInUse, realNotifier ? *realNotifier : notifier,
-                                                           realWake ? *realWake : wake, sleep, wallClock, targets});
+        form = std::make_unique<MainWindow>(
+            model,
+            WindowServices{clock, realWave ? *realWave : wave, cd, realMixer ? *realMixer : mixer, settings,
+                           [this] {
+                               log << QStringLiteral("probe");
+                               if (atProbe)
+                                   atProbe();
+                               return trackCount;
+                           },
+                           files, links, picker, *trayInUse, autostart, *saveFailuresInUse,
+                           realNotifier ? *realNotifier : notifier, realWake ? *realWake : wake, sleep, wallClock,
+                           launches, targets});
         return *form;
     }
 
@@ -115,6 +115,7 @@ struct WindowRig {
     FakeWakeTimer wake;
     FakeSleepWatcher sleep;
     FakeWallClockTimer wallClock;
+    FakeLaunchRequests launches;
     FakeTrayAvailability tray;
     // The tray the window sees; a test may put the real one in its place.
     TrayAvailability *trayInUse = &tray;

@@ -190,6 +190,8 @@ idle_rates() { # PID SECONDS
 # (the watcher) and $subject_pid (the program), once the program runs.
 start_watched() {
   local out="$work/watch.$RANDOM"
+  # Made here: the watcher's own redirection may come after the first look.
+  : >"$out"
   DISPLAY="$display" "$bin/bench_map_watcher" --timeout 600 -- "$@" >"$out" &
   watch_pid=$!
   subject_pid=

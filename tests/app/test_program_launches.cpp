@@ -29,9 +29,10 @@ class StoppedDunst {
 public:
     StoppedDunst()
     {
+        // The pid file holds the daemon's id and its start time.
         QFile file(QStringLiteral(MORROWTONE_TEST_DUNST_DIR "/pid"));
         if (file.open(QIODevice::ReadOnly))
-            pid_ = file.readAll().trimmed().toInt();
+            pid_ = file.readAll().simplified().split(' ').value(0).toInt();
         if (pid_ > 0 && ::kill(pid_, SIGSTOP) != 0)
             pid_ = 0;
     }

@@ -2,6 +2,9 @@
 #include "desktop/helper_wake_timer.h"
 
 #include <QDebug>
+#include <QTimer>
+
+#include <utility>
 
 namespace morrowtone {
 
@@ -29,7 +32,18 @@ HelperWakeTimer::HelperWakeTimer(const QString &program, const QStringList &argu
         support_ = WakeSupport::CannotWake;
         return;
     }
+    // Not a fork on the way to the window's first picture.
+    QTimer::singleShot(0, this, &HelperWakeTimer::startHelper);
+}
+
+void HelperWakeTimer::startHelper()
+{
+    if (started_ || !running_)
+        return;
+    started_ = true;
     helper_.start(QIODevice::ReadWrite);
+    if (const auto asked = std::exchange(beforeStart_, std::nullopt))
+        wakeAt(*asked);
 }
 
 HelperWakeTimer::~HelperWakeTimer()
@@ -49,6 +63,10 @@ void HelperWakeTimer::wakeAt(std::optional<std::int64_t> epochSecond)
 {
     if (!running_ || (sentKnown_ && sent_ == epochSecond))
         return;
+    if (!started_) {
+        beforeStart_ = epochSecond;
+        return;
+    }
     const QByteArray command = epochSecond ? "arm " + QByteArray::number(*epochSecond) : QByteArray("disarm");
     helper_.write(command + '\n');
     awaiting_.push_back(command);

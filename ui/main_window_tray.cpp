@@ -30,18 +30,23 @@ void MainWindow::setUpTray()
             leaveTray();
     });
     connect(&services_.tray, &TrayAvailability::changed, this, &MainWindow::followTray);
-    showTrayIconIfTray();
+    // The icon is made with the window (Qt picks the kind of tray icon as it
+    // makes one) and shown right after it: the window's first picture does
+    // not wait for the tray's round trips. A start into the tray shows it at
+    // once.
+    if (!unloaded_ && services_.tray.isAvailable())
+        trayIcon();
+    QTimer::singleShot(0, this, &MainWindow::showTrayIconIfTray);
 }
 
 void MainWindow::showTrayIconIfTray()
 {
     if (!unloaded_ && services_.tray.isAvailable()) {
         startAtLoginAction->setChecked(services_.autostart.isEnabled());
-        const bool made = !tray_;
         trayIcon()->show();
-        // Qt has now settled on the kind of icon for the process.
-        if (made)
-            services_.tray.iconMade(*tray_);
+        // Qt has now settled on the kind of icon for the process (told
+        // after every showing; only the first counts).
+        services_.tray.iconMade(*tray_);
     } else if (tray_) {
         tray_->hide();
     }

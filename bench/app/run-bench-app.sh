@@ -17,19 +17,33 @@
 #     shown and as many from the tray: short runs of the program one after
 #     the other, each with a settings file of its own whose alarms fall on
 #     the next seconds.
-# It prints a table of the figures.
+# It prints a table of the figures, and where the program's memory lies
+# beyond the bare window's (resident KiB by mapping: libraries, fonts, heap,
+# the rest of the anonymous memory).
 #
-# Usage: bench/app/run-bench-app.sh [BUILD-FOLDER]
+# Usage: bench/app/run-bench-app.sh [--start] [BUILD-FOLDER]
+# --start measures only start-up and memory (about a minute).
 # The build folder should hold a Release build (configure it with
 # -DCMAKE_BUILD_TYPE=Release); the script builds the targets it runs.
 # MORROWTONE_BENCH_RUNS (default 15) and MORROWTONE_BENCH_FIRINGS (default
-# 30) set the numbers of start-ups and of firings.
+# 30) set the numbers of start-ups and of firings; memory is the median of
+# MORROWTONE_BENCH_MEMORY_RUNS starts (default 3). MORROWTONE_BENCH_OTHER,
+# a command line, adds another program to the start-up and memory figures,
+# measured the same way (started with no arguments of the script's own; its
+# window is the first one that is mapped with its pid).
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 support="$here/../../tests/support"
+only_start=0
+if [ "${1:-}" = --start ]; then
+  only_start=1
+  shift
+fi
 build=$(realpath "${1:-$here/../../build-release}")
 runs=${MORROWTONE_BENCH_RUNS:-15}
 firings=${MORROWTONE_BENCH_FIRINGS:-30}
+memory_runs=${MORROWTONE_BENCH_MEMORY_RUNS:-3}
+read -r -a other_cmd <<<"${MORROWTONE_BENCH_OTHER:-}"
 idle_settle=10
 # Idle is measured from here on: half a minute after start-up, Qt's pixmap
 # cache lets go of what the first paint left in it (a wake-up or two, once).
@@ -123,6 +137,19 @@ write_settings "$idle_settings" "0 1 2 3 4 5 6" "$(date -d '+12 hours' +%H:00:00
 
 bare_cmd=("${subject_env[@]}" "$bare")
 program_cmd=("${subject_env[@]}" "$program" --settings "$idle_settings")
+subjects=(bare program)
+if [ "${#other_cmd[@]}" -gt 0 ]; then
+  subjects+=(other)
+  other_cmd=("${subject_env[@]}" "${other_cmd[@]}")
+fi
+# The command line of one of the subjects.
+subject_cmd() { # WHO
+  case $1 in
+    bare) cmd=("${bare_cmd[@]}") ;;
+    program) cmd=("${program_cmd[@]}") ;;
+    other) cmd=("${other_cmd[@]}") ;;
+  esac
+}
 
 # --- Measuring -----------------------------------------------------------
 # median p90 p99 max count of the numbers on standard input (nearest rank).
@@ -163,6 +190,8 @@ idle_rates() { # PID SECONDS
 # (the watcher) and $subject_pid (the program), once the program runs.
 start_watched() {
   local out="$work/watch.$RANDOM"
+  # Made here: the watcher's own redirection may come after the first look.
+  : >"$out"
   DISPLAY="$display" "$bin/bench_map_watcher" --timeout 600 -- "$@" >"$out" &
   watch_pid=$!
   subject_pid=
@@ -180,29 +209,53 @@ stop_watched() {
 }
 
 echo "Start-up to the window mapped, $runs runs each (after one run each to warm the caches) ..." >&2
-: >"$work/startup-bare"
-: >"$work/startup-program"
+for who in "${subjects[@]}"; do : >"$work/startup-$who"; done
 for i in $(seq 0 "$runs"); do
-  for who in bare program; do
-    if [ "$who" = bare ]; then cmd=("${bare_cmd[@]}"); else cmd=("${program_cmd[@]}"); fi
+  for who in "${subjects[@]}"; do
+    subject_cmd "$who"
     ms=$(DISPLAY="$display" "$bin/bench_map_watcher" --stop --timeout 60 -- "${cmd[@]}" | awk '/^mapped/ { print $2 }' || true)
     [ -n "$ms" ] || { echo "run-bench-app.sh: the $who window was not mapped" >&2; exit 1; }
     [ "$i" -eq 0 ] || echo "$ms" >>"$work/startup-$who"
   done
 done
 
-# Memory after 10 s, then wake-ups and CPU over 30 s, shown; then the
-# same started into the tray.
+# Resident KiB of PID by mapping: each library or other file by its path,
+# [heap], [stack], and the other anonymous memory (thread stacks, large
+# allocations, the window's image) as [anon].
+memory_by_mapping() { # PID
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = ($6 == "" ? "[anon]" : $6); next }
+       /^Rss:/ { rss[name] += $2 }
+       END { for (n in rss) print n, rss[n] }' "/proc/$1/smaps"
+}
+
+# Memory after 10 s, the median of memory_runs starts (VmRSS, Pss, threads,
+# and by mapping, all from the run of the median VmRSS).
+for who in "${subjects[@]}"; do
+  subject_cmd "$who"
+  echo "The $who window: memory after ${idle_settle} s, $memory_runs starts ..." >&2
+  : >"$work/memory-runs-$who"
+  for i in $(seq 1 "$memory_runs"); do
+    start_watched "${cmd[@]}"
+    sleep "$idle_settle"
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$subject_pid/status")
+    pss=$(awk '/^Pss:/ { print $2 }' "/proc/$subject_pid/smaps_rollup")
+    threads=$(ls "/proc/$subject_pid/task" | wc -l)
+    echo "$rss $pss $threads $i" >>"$work/memory-runs-$who"
+    memory_by_mapping "$subject_pid" >"$work/mappings-$who-$i"
+    stop_watched
+  done
+  sort -n "$work/memory-runs-$who" | sed -n "$(((memory_runs + 1) / 2))p" >"$work/memory-$who"
+  read -r _ _ _ median_run <"$work/memory-$who"
+  cp "$work/mappings-$who-$median_run" "$work/mappings-$who"
+done
+
+# Wake-ups and CPU over 30 s, shown; then the same started into the tray.
 for who in bare program; do
-  if [ "$who" = bare ]; then cmd=("${bare_cmd[@]}"); else cmd=("${program_cmd[@]}"); fi
-  echo "The $who window shown: memory after ${idle_settle} s, then wake-ups and CPU over ${idle_span} s from ${idle_from} s ..." >&2
+  [ "$only_start" = 0 ] || break
+  subject_cmd "$who"
+  echo "The $who window shown: wake-ups and CPU over ${idle_span} s from ${idle_from} s ..." >&2
   start_watched "${cmd[@]}"
-  sleep "$idle_settle"
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$subject_pid/status")
-  pss=$(awk '/^Pss:/ { print $2 }' "/proc/$subject_pid/smaps_rollup")
-  threads=$(ls "/proc/$subject_pid/task" | wc -l)
-  echo "$rss $pss $threads" >"$work/memory-$who"
-  sleep $((idle_from - idle_settle))
+  sleep "$idle_from"
   idle_rates "$subject_pid" "$idle_span" >"$work/shown-$who"
   stop_watched
 
@@ -217,11 +270,14 @@ done
 # alarms on the next whole seconds; every opening of the wave file is
 # noted. Delay: the first opening at or after an alarm's second, within
 # that second (none there counts as missed).
-"$bin/bench_open_watcher" "$wave" >"$work/opens" &
-started+=($!)
-for _ in $(seq 1 100); do grep -q ready "$work/opens" 2>/dev/null && break; sleep 0.05; done
+: >"$work/opens"
 : >"$work/alarms-shown"
 : >"$work/alarms-tray"
+if [ "$only_start" = 0 ]; then
+  "$bin/bench_open_watcher" "$wave" >"$work/opens" &
+  started+=($!)
+  for _ in $(seq 1 100); do grep -q ready "$work/opens" 2>/dev/null && break; sleep 0.05; done
+fi
 fire_runs() { # MODE (shown: two alarms a run, a second apart; tray: one alarm a run, started into the tray)
   local mode=$1 done=0 per first seconds settings now_ns extra=() s
   if [ "$mode" = shown ]; then per=2; else per=1; extra=(--hidden); fi
@@ -247,10 +303,12 @@ fire_runs() { # MODE (shown: two alarms a run, a second apart; tray: one alarm a
     done=$((done + per))
   done
 }
-echo "Firings: $firings with the window shown, $firings from the tray ..." >&2
-fire_runs shown
-fire_runs tray
-sleep 0.2
+if [ "$only_start" = 0 ]; then
+  echo "Firings: $firings with the window shown, $firings from the tray ..." >&2
+  fire_runs shown
+  fire_runs tray
+  sleep 0.2
+fi
 delays() { # MODE: one delay in ms per alarm second; "missed" where none
   awk 'NR == FNR { opens[++n] = $1; next }
     { s = $1; found = ""
@@ -262,12 +320,8 @@ delays() { # MODE: one delay in ms per alarm second; "missed" where none
 # --- The table -----------------------------------------------------------
 read -r sb _ <<<"$(stats <"$work/startup-bare")"
 read -r sp _ <<<"$(stats <"$work/startup-program")"
-read -r rss_b pss_b threads_b <"$work/memory-bare"
-read -r rss_p pss_p threads_p <"$work/memory-program"
-read -r wk_sb cpu_sb <"$work/shown-bare"
-read -r wk_sp cpu_sp <"$work/shown-program"
-read -r wk_tb cpu_tb <"$work/tray-bare"
-read -r wk_tp cpu_tp <"$work/tray-program"
+read -r rss_b pss_b threads_b _ <"$work/memory-bare"
+read -r rss_p pss_p threads_p _ <"$work/memory-program"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f×", a / b; else print "—" }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 firing_line() { # MODE
@@ -284,12 +338,37 @@ echo
 echo "| What | Morrowtone | Bare Qt window | Ratio |"
 echo "|---|---|---|---|"
 echo "| Start-up to the window mapped (median of $runs) | $sp ms | $sb ms | $(ratio "$sp" "$sb") |"
-echo "| Memory after ${idle_settle} s, VmRSS | $(mib "$rss_p") | $(mib "$rss_b") | $(ratio "$rss_p" "$rss_b") |"
+echo "| Memory after ${idle_settle} s, VmRSS (median of $memory_runs) | $(mib "$rss_p") | $(mib "$rss_b") | $(ratio "$rss_p" "$rss_b") |"
 echo "| Memory after ${idle_settle} s, Pss | $(mib "$pss_p") | $(mib "$pss_b") | $(ratio "$pss_p" "$pss_b") |"
 echo "| Threads after ${idle_settle} s | $threads_p | $threads_b | |"
+if [ "$only_start" = 0 ]; then
+read -r wk_sb cpu_sb <"$work/shown-bare"
+read -r wk_sp cpu_sp <"$work/shown-program"
+read -r wk_tb cpu_tb <"$work/tray-bare"
+read -r wk_tp cpu_tp <"$work/tray-program"
 echo "| Wake-ups a second, shown, idle (${idle_from} to $((idle_from + idle_span)) s) | $wk_sp | $wk_sb | |"
 echo "| CPU a second, shown, idle | $cpu_sp ms | $cpu_sb ms | |"
 echo "| Wake-ups a second, in the tray (${idle_from} to $((idle_from + idle_span)) s) | $wk_tp | $wk_tb | |"
 echo "| CPU a second, in the tray | $cpu_tp ms | $cpu_tb ms | |"
 firing_line shown "window shown"
 firing_line tray "from the tray"
+fi
+if [ "${#other_cmd[@]}" -gt 0 ]; then
+  read -r so _ <<<"$(stats <"$work/startup-other")"
+  read -r rss_o pss_o threads_o _ <"$work/memory-other"
+  echo
+  echo "The other program, \`${MORROWTONE_BENCH_OTHER}\`: start-up to its window mapped $so ms ($(ratio "$so" "$sb") the bare window's); VmRSS after ${idle_settle} s $(mib "$rss_o") ($(ratio "$rss_o" "$rss_b")), Pss $(mib "$pss_o"), $threads_o threads."
+fi
+
+# Where the program's memory lies beyond the bare window's: resident KiB by
+# mapping, the differences of 16 KiB or more, largest first.
+echo
+echo "| Mapping | Morrowtone | Bare Qt window | Difference |"
+echo "|---|---|---|---|"
+awk 'NR == FNR { bare[$1] = $2; next } { prog[$1] = $2 }
+  END {
+    for (n in bare) if (!(n in prog)) prog[n] = 0
+    for (n in prog) { d = prog[n] - bare[n]; if (d >= 16 || d <= -16) printf "%d\t%s\t%d\t%d\n", d, n, prog[n], bare[n] + 0 }
+  }' "$work/mappings-bare" "$work/mappings-program" | sort -t $'\t' -k1,1nr |
+  awk -F '\t' '{ printf "| %s | %d KiB | %d KiB | %+d KiB |\n", $2, $3, $4, $1 }'
+

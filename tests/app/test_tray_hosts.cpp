@@ -173,7 +173,7 @@ private slots:
     // brings it in front, with one click: on X11 one behind another window;
     // on sway one left on another workspace, out of sight, as a Wayland
     // compositor that minimises a window without telling it leaves it; on
-    // GNOME Shell one it gave no focus.
+    // GNOME Shell one behind another program's window.
     void clickBringsBackAWindowNotActive()
     {
         program_ = start({});
@@ -181,8 +181,16 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActiveWhereGiven(), qPrintable(state()), kReachMs);
         QTRY_VERIFY_WITH_TIMEOUT(iconAccepted(), 10000);
         QWidget other;
+        std::unique_ptr<QProcess> otherProgram;
         if (gnome()) {
-            // As the shell leaves a window it maps, with no one's click.
+            // Another program's window, given the focus as a click on it
+            // would (whether the shell focuses a window it maps depends on
+            // its timing).
+            otherProgram = start({});
+            QVERIFY(otherProgram->waitForStarted(30000));
+            const qint64 otherPid = otherProgram->processId();
+            QTRY_VERIFY_WITH_TIMEOUT(gnomeWindowOf(otherPid).has_value(), kReachMs);
+            QVERIFY(gnomeWindows(QStringLiteral("Focus"), otherPid));
         } else if (host_ == u"sway") {
             QVERIFY(sway({QStringLiteral("workspace"), QStringLiteral("2")}));
         } else {
@@ -195,6 +203,10 @@ private slots:
                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(other.winId())}));
         }
         QTRY_VERIFY2_WITH_TIMEOUT(!windowActive(), qPrintable(state()), kReachMs);
+        // A user's click comes long after the focus moved; the test's comes
+        // at once, and the program may not have read yet that its window
+        // lost the focus (it would put the window into the tray).
+        QVERIFY(programCaughtUp());
 
         QVERIFY(activate());
         QTRY_VERIFY2_WITH_TIMEOUT(windowShown() && windowActiveWhereGiven(), qPrintable(state()), kReachMs);
@@ -202,6 +214,8 @@ private slots:
         QVERIFY2(windowShown() && windowActiveWhereGiven(), qPrintable(state()));
         if (host_ == u"sway")
             QVERIFY(sway({QStringLiteral("workspace"), QStringLiteral("1")}));
+        if (otherProgram)
+            end(*otherProgram);
         end(*program_);
     }
 
@@ -386,7 +400,8 @@ private:
 
     // The program's window as GNOME Shell has it (through the tests' own
     // extension), when there is one.
-    std::optional<QJsonObject> gnomeWindow() const
+    std::optional<QJsonObject> gnomeWindow() const { return gnomeWindowOf(pid()); }
+    std::optional<QJsonObject> gnomeWindowOf(qint64 processId) const
     {
         const auto reply = callReply(QStringLiteral("org.example.MorrowtoneTestWindows"),
                                      QStringLiteral("/org/example/MorrowtoneTestWindows"),
@@ -394,18 +409,19 @@ private:
         if (!reply || reply->isEmpty())
             return std::nullopt;
         for (const QJsonValue &window : QJsonDocument::fromJson(reply->constFirst().toString().toUtf8()).array()) {
-            if (window.toObject().value(QStringLiteral("pid")).toInteger() == pid())
+            if (window.toObject().value(QStringLiteral("pid")).toInteger() == processId)
                 return window.toObject();
         }
         return std::nullopt;
     }
 
-    // Has GNOME Shell minimise or focus the program's window.
-    bool gnomeWindows(const QString &method) const
+    // Has GNOME Shell minimise or focus the program's window (or another
+    // process's).
+    bool gnomeWindows(const QString &method, qint64 processId = 0) const
     {
         return call(QStringLiteral("org.example.MorrowtoneTestWindows"),
                     QStringLiteral("/org/example/MorrowtoneTestWindows"),
-                    QStringLiteral("org.example.MorrowtoneTestWindows"), method, {uint(pid())});
+                    QStringLiteral("org.example.MorrowtoneTestWindows"), method, {uint(processId ? processId : pid())});
     }
 
     static int startsOr(int count)
@@ -656,6 +672,25 @@ private:
     }
 
     // A left click on the icon.
+    // The program has taken in what its window system told it before now:
+    // it answers on the bus after going round its event loop, twice. (On an
+    // X tray the click comes over the same X connection as the focus
+    // change, in order.)
+    bool programCaughtUp() const
+    {
+        if (host_ == u"trayer")
+            return true;
+        const QString item = itemService();
+        for (int i = 0; i < 2; ++i) {
+            if (item.isEmpty()
+                || !call(item, QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.freedesktop.DBus.Properties"),
+                         QStringLiteral("Get"),
+                         {QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Status")}))
+                return false;
+        }
+        return true;
+    }
+
     bool activate() const
     {
         if (host_ == u"trayer") {

@@ -9,18 +9,15 @@
 
 #include "desktop/window_activation.h"
 
+#include "desktop/x11_connection.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <memory>
 
 namespace morrowtone {
 
@@ -31,27 +28,6 @@ constexpr int kMapWaitMs = 5000;
 
 bool onX11() { return QGuiApplication::platformName() == u"xcb"; }
 bool onWayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
-
-xcb_connection_t *x11Connection()
-{
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-xcb_window_t firstRoot(xcb_connection_t *connection)
-{
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    return screens.rem > 0 ? screens.data->root : xcb_window_t(XCB_WINDOW_NONE);
-}
 
 // A value of a startup message, quoted when it holds a space, a quote or a
 // backslash.
@@ -73,9 +49,9 @@ QByteArray startupValue(const QByteArray &value)
 // the message ends with its NUL.
 void sendStartupMessage(xcb_connection_t *connection, const QByteArray &message)
 {
-    const xcb_window_t root = firstRoot(connection);
-    const xcb_atom_t begin = atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = atom(connection, "_NET_STARTUP_INFO");
+    const xcb_window_t root = displayRootWindow(connection);
+    const xcb_atom_t begin = internAtom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = internAtom(connection, "_NET_STARTUP_INFO");
     if (root == XCB_WINDOW_NONE || begin == XCB_ATOM_NONE || more == XCB_ATOM_NONE)
         return;
     const QByteArray text = message + '\0';
@@ -93,7 +69,7 @@ void sendStartupMessage(xcb_connection_t *connection, const QByteArray &message)
 
 void endStartupSequence(const QByteArray &startupId)
 {
-    if (xcb_connection_t *connection = x11Connection(); connection && isWellFormedLaunchToken(startupId))
+    if (xcb_connection_t *connection = qtX11Connection(); connection && isWellFormedLaunchToken(startupId))
         sendStartupMessage(connection, "remove: ID=" + startupValue(startupId));
 }
 
@@ -101,9 +77,10 @@ void endStartupSequence(const QByteArray &startupId)
 // request at the given time.
 void activateOnX11(QWindow *window, quint32 time)
 {
-    xcb_connection_t *connection = x11Connection();
-    const xcb_window_t root = connection ? firstRoot(connection) : xcb_window_t(XCB_WINDOW_NONE);
-    const xcb_atom_t activeWindow = connection ? atom(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
+    xcb_connection_t *connection = qtX11Connection();
+    const xcb_window_t root = connection ? displayRootWindow(connection) : xcb_window_t(XCB_WINDOW_NONE);
+    const xcb_atom_t activeWindow
+        = connection ? internAtom(connection, "_NET_ACTIVE_WINDOW") : xcb_atom_t(XCB_ATOM_NONE);
     if (root == XCB_WINDOW_NONE || activeWindow == XCB_ATOM_NONE)
         return;
     xcb_client_message_event_t event{};

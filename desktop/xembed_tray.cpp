@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/xembed_tray.h"
 
+#include "desktop/x11_connection.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,20 +37,6 @@ Reply<T> replyOf(T *(*wait)(xcb_connection_t *, Cookie, xcb_generic_error_t **),
     return nullptr;
 }
 
-// The screen number the display's name gives (":0.1" is screen 1): the
-// screen Qt's X11 plugin takes as its primary one.
-int displayScreen()
-{
-    const QByteArray name = qgetenv("DISPLAY");
-    char *host = nullptr;
-    int display = 0;
-    int screen = 0;
-    if (!xcb_parse_display(name.constData(), &host, &display, &screen))
-        screen = 0;
-    std::free(host);
-    return screen;
-}
-
 // The window Qt makes for its XEmbed icon; Qt's X11 plugin knows it by this
 // name and asks the tray to embed it. (Once embedded it is no longer one of
 // the application's top-level windows.)
@@ -77,27 +65,15 @@ XEmbedTray::XEmbedTray(QObject *parent) : QObject(parent)
 {
     if (QGuiApplication::platformName() != u"xcb")
         return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    connection_ = qtX11Connection();
+    if (!connection_)
         return;
-    connection_ = x11->connection();
-    const int screenNumber = displayScreen();
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
-        xcb_screen_next(&screens);
-    if (screens.rem <= 0) {
+    root_ = displayRootWindow(connection_);
+    selection_ = internAtom(connection_, "_NET_SYSTEM_TRAY_S" + QByteArray::number(displayScreenNumber()));
+    if (root_ == XCB_WINDOW_NONE || selection_ == XCB_ATOM_NONE) {
         connection_ = nullptr;
         return;
     }
-    root_ = screens.data->root;
-    const QByteArray selectionName = "_NET_SYSTEM_TRAY_S" + QByteArray::number(screenNumber);
-    const auto atom = replyOf(xcb_intern_atom_reply, connection_,
-                              xcb_intern_atom(connection_, false, selectionName.size(), selectionName.constData()));
-    if (!atom) {
-        connection_ = nullptr;
-        return;
-    }
-    selection_ = atom->atom;
 
     // Asking for the tray once makes the plugin follow it; its signal is
     // declared by the plugin only, hence the connection by name.
